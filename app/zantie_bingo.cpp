@@ -1,0 +1,19 @@
+// Zantie Bingo: a caller for 75-ball bingo.
+#include <QWidget>
+
+#include "draw/random_source.h"
+#include "ui/bingo_app.h"
+#include "ui/key_hook_application.h"
+#include "ui/message_boxes.h"
+#include "ui/scheduler.h"
+
+int main(int argc, char** argv) {
+    zantie::KeyHookApplication application(argc, argv);
+    QWidget root;
+    zantie::RandomSource random = zantie::RandomSource::unpredictable();
+    zantie::TimerScheduler scheduler;
+    zantie::ModalMessageBoxes boxes;
+    zantie::BingoApp app(root, random, scheduler, boxes);
+    root.show();
+    return zantie::KeyHookApplication::exec();
+}

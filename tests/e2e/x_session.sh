@@ -1,0 +1,69 @@
+# Sourced by the end-to-end tests: starts a private Xvfb and the caller on it, with helpers to
+# drive it through real X events and to read its pixels.
+set -euo pipefail
+
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v convert >/dev/null; then
+    echo "SKIPPED: Xvfb, xdotool or ImageMagick is not installed; no X server to test on" >&2
+    exit 77
+fi
+
+work_dir=$(mktemp -d)
+x_pid=""
+app_pid=""
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work_dir"
+}
+trap cleanup EXIT
+
+# A display number the X server picks itself, so parallel runs never collide.
+start_x() {
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work_dir/display" 2>"$work_dir/xvfb.log" &
+    x_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work_dir/display" ] && break
+        sleep 0.05
+    done
+    if [ ! -s "$work_dir/display" ]; then
+        echo "SKIPPED: Xvfb would not start: $(cat "$work_dir/xvfb.log")" >&2
+        exit 77
+    fi
+    export DISPLAY=":$(cat "$work_dir/display")"
+}
+
+# Starts the caller and waits for its main window; sets window_id.
+start_caller() {
+    QT_QPA_PLATFORM=xcb "$1" >"$work_dir/app.log" 2>&1 &
+    app_pid=$!
+    window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zantie Bingo Ver\.1\.00$' | head -n 1)
+    sleep 0.5  # the first frame is painted after the window maps
+}
+
+screenshot() {
+    import -window root "$1"
+}
+
+# The solid areas of exactly this colour, white on black: eroding drops the stray pixels that
+# anti-aliased text leaves in any shade.
+colour_mask() {
+    convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -morphology Erode Square:2 "$3"
+}
+
+# How many pixels of a mask are set.
+count_set() {
+    convert "$1" -format '%[fx:round(mean*w*h)]' info:
+}
+
+# The bounding box (WxH+X+Y) of a mask's set pixels.
+set_box() {
+    convert "$1" -format '%@' info:
+}
+
+fail() {
+    echo "FAILED: $*" >&2
+    echo "--- caller's output:" >&2
+    cat "$work_dir/app.log" >&2 || true
+    exit 1
+}

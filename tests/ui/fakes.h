@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "ui/message_boxes.h"
+#include "ui/scheduler.h"
+
+namespace zantie::testing {
+
+// Keeps the scheduled steps instead of waiting, so a test runs them when it chooses, on a clock
+// that moves to each step's due time (plus `lateness`, to play a late timer).
+class ManualScheduler final : public Scheduler {
+  public:
+    Clock::time_point now() const override { return now_; }
+
+    void schedule(std::chrono::milliseconds delay, QObject* context,
+                  std::function<void()> step) override {
+        delays.push_back(static_cast<int>(delay.count()));
+        pending_.push_back({QPointer<QObject>(context), now_ + delay, std::move(step)});
+    }
+
+    bool has_pending() const { return !pending_.empty(); }
+
+    // Runs the oldest pending step, as its timer would, unless its context is gone.
+    void run_next() {
+        Pending next = std::move(pending_.front());
+        pending_.pop_front();
+        now_ = std::max(now_, next.due + lateness);
+        if (next.context) {
+            next.step();
+        }
+    }
+
+    void run_all() {
+        while (has_pending()) {
+            run_next();
+        }
+    }
+
+    std::vector<int> delays;
+    std::chrono::milliseconds lateness{0};
+
+  private:
+    struct Pending {
+        QPointer<QObject> context;
+        Clock::time_point due;
+        std::function<void()> step;
+    };
+    Clock::time_point now_;
+    std::deque<Pending> pending_;
+};
+
+// Records every box shown and answers questions from a script, without a modal loop.
+class ScriptedMessageBoxes final : public MessageBoxes {
+  public:
+    struct Shown {
+        QString kind;  // "information", "error" or "question"
+        QWidget* owner;
+        QString title;
+        QString text;
+    };
+
+    void information(QWidget* owner, const QString& title, const QString& text) override {
+        shown.push_back({QStringLiteral("information"), owner, title, text});
+    }
+    void error(QWidget* owner, const QString& title, const QString& text) override {
+        shown.push_back({QStringLiteral("error"), owner, title, text});
+    }
+    bool ask_yes_no(QWidget* owner, const QString& title, const QString& text) override {
+        shown.push_back({QStringLiteral("question"), owner, title, text});
+        return answer_yes;
+    }
+
+    std::vector<Shown> shown;
+    bool answer_yes = true;
+};
+
+}  // namespace zantie::testing

@@ -1,0 +1,156 @@
+// The main window at start-up and after draws: texts, board colours, recent strip, full screen.
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include "tests/ui/caller_fixture.h"
+
+using zantie::testing::CallerFixture;
+
+namespace {
+
+const QColor LATEST(0x30, 0x30, 0x30);
+const QColor EARLIER(0x77, 0x77, 0x77);
+const QColor UNDRAWN(0xf0, 0xf0, 0xf0);
+
+QColor background(const QLabel* cell) {
+    return cell->palette().color(QPalette::Window);
+}
+QColor foreground(const QLabel* cell) {
+    return cell->palette().color(QPalette::WindowText);
+}
+
+// Every board cell's expected background, from the history alone.
+void verify_board(const zantie::BingoApp& app) {
+    const std::vector<int>& drawn = app.state.drawn;
+    for (int number = 1; number <= 75; ++number) {
+        const QLabel* cell = app.ball_labels[static_cast<std::size_t>(number)];
+        QCOMPARE(cell->text(), QString::asprintf("%02d", number));
+        const bool is_drawn = std::find(drawn.begin(), drawn.end(), number) != drawn.end();
+        const QColor expected = !is_drawn ? UNDRAWN : number == drawn.back() ? LATEST : EARLIER;
+        QCOMPARE(background(cell), expected);
+        QCOMPARE(foreground(cell), is_drawn ? QColor(Qt::white) : QColor(Qt::black));
+    }
+}
+
+QStringList texts_of_buttons(const QWidget& root) {
+    QStringList texts;
+    for (const QPushButton* button : root.findChildren<QPushButton*>()) {
+        texts << button->text();
+    }
+    return texts;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void starts_with_an_empty_game() {
+        CallerFixture caller;
+        const zantie::BingoApp& app = caller.app;
+        QCOMPARE(caller.root.windowTitle(), QStringLiteral("Zantie Bingo Ver.1.00"));
+        QCOMPARE(caller.root.size(), QSize(980, 720));
+        QCOMPARE(caller.root.minimumSize(), QSize(820, 620));
+        QCOMPARE(app.number_label->text(), QStringLiteral("--"));
+        QCOMPARE(app.recent_label->text(), QStringLiteral("--"));
+        QCOMPARE(app.remaining_label->text(), QString::fromUtf8("残り 75 球"));
+        QCOMPARE(app.number_label->font().pointSize(), 132);
+        QVERIFY(app.number_label->font().bold());
+        verify_board(app);
+
+        QCOMPARE(texts_of_buttons(caller.root),
+                 (QStringList{QString::fromUtf8("抽 選"), QString::fromUtf8("リセット"),
+                              QString::fromUtf8("全画面 (F11)")}));
+        QStringList titles;
+        for (const QGroupBox* box : caller.root.findChildren<QGroupBox*>()) {
+            titles << box->title();
+        }
+        QCOMPARE(titles, (QStringList{QString::fromUtf8("抽選状況 1\xe2\x80\x93"
+                                                        "75"),
+                                      QString::fromUtf8("直近の番号")}));
+        QStringList labels;
+        for (const QLabel* label : caller.root.findChildren<QLabel*>()) {
+            labels << label->text();
+        }
+        QVERIFY(labels.contains(QString::fromUtf8("現在の番号")));
+        QVERIFY(labels.contains(
+            QString::fromUtf8("Space / Enter\xef\xbc\x9a抽選\xe3\x80\x80\xe3\x80\x80"
+                              "F11\xef\xbc\x9a全画面"
+                              "\xe3\x80\x80\xe3\x80\x80"
+                              "Esc\xef\xbc\x9a全画面解除")));
+    }
+
+    void board_runs_five_balls_a_row() {
+        CallerFixture caller;
+        const auto* board =
+            qobject_cast<QGridLayout*>(caller.app.ball_labels[1]->parentWidget()->layout());
+        QVERIFY(board != nullptr);
+        const auto position = [&](int number) {
+            int row = 0;
+            int column = 0;
+            int row_span = 0;
+            int column_span = 0;
+            board->getItemPosition(
+                board->indexOf(caller.app.ball_labels[static_cast<std::size_t>(number)]), &row,
+                &column, &row_span, &column_span);
+            return QPoint(column, row);
+        };
+        QCOMPARE(position(1), QPoint(0, 0));
+        QCOMPARE(position(6), QPoint(0, 1));
+        QCOMPARE(position(75), QPoint(4, 14));
+    }
+
+    void first_draw_darkens_its_cell_only() {
+        CallerFixture caller;
+        caller.draw_once();
+        const zantie::BingoApp& app = caller.app;
+        QCOMPARE(app.state.drawn.size(), 1u);
+        QCOMPARE(app.number_label->text(), QString::number(app.state.drawn.back()));
+        QCOMPARE(app.recent_label->text(), QStringLiteral("--"));
+        QCOMPARE(app.remaining_label->text(), QString::fromUtf8("残り 74 球"));
+        verify_board(app);
+    }
+
+    void recent_strip_lists_eight_earlier_draws_newest_first() {
+        CallerFixture caller;
+        for (int i = 0; i < 10; ++i) {
+            caller.draw_once();
+        }
+        const std::vector<int>& d = caller.app.state.drawn;
+        QStringList expected;
+        for (std::size_t i = 8; i >= 1; --i) {  // d9 down to d2
+            expected << QString::number(d[i]);
+        }
+        QCOMPARE(caller.app.recent_label->text(), expected.join(QStringLiteral("   ")));
+        QCOMPARE(caller.app.number_label->text(), QString::number(d[9]));
+        QCOMPARE(caller.app.remaining_label->text(), QString::fromUtf8("残り 65 球"));
+        verify_board(caller.app);
+    }
+
+    void fullscreen_button_twice_returns_to_a_window() {
+        CallerFixture caller;
+        caller.root.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&caller.root));
+        caller.app.exit_fullscreen();  // nothing to leave
+        QVERIFY(!caller.app.state.fullscreen);
+        QVERIFY(!caller.root.windowState().testFlag(Qt::WindowFullScreen));
+
+        QTest::mouseClick(caller.app.fullscreen_btn, Qt::LeftButton);
+        QVERIFY(caller.app.state.fullscreen);
+        QVERIFY(caller.root.windowState().testFlag(Qt::WindowFullScreen));
+        QTest::mouseClick(caller.app.fullscreen_btn, Qt::LeftButton);
+        QVERIFY(!caller.app.state.fullscreen);
+        QVERIFY(!caller.root.windowState().testFlag(Qt::WindowFullScreen));
+
+        caller.app.toggle_fullscreen();
+        caller.app.exit_fullscreen();
+        QVERIFY(!caller.app.state.fullscreen);
+        QVERIFY(!caller.root.windowState().testFlag(Qt::WindowFullScreen));
+    }
+};
+
+ZANTIE_QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
