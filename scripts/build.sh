@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds the caller with its tests in build/.
+# Configures and builds one preset of CMakePresets.json (default: dev, into build/), all of it
+# or only the targets named after the preset.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+preset=${1:-dev}
+shift || true
+targets=()
+for target in "$@"; do
+    targets+=(--target "$target")
+done
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}"

@@ -7,7 +7,10 @@ packages=(
     qt6-base-dev libxkbcommon-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk           # Japanese glyphs instead of boxes
-    xvfb xauth xdotool imagemagick openbox  # the end-to-end tests' X server, input and screenshots
+    xvfb xauth xdotool imagemagick openbox  # the end-to-end tests' X server, window manager, input and screenshots
+    valgrind                 # the leak check
+    dpkg-dev file lintian desktop-file-utils appstream  # building and checking the .deb
+    clang libclang-rt-14-dev  # the fuzz target: clang with its libFuzzer and sanitizer runtimes
 )
 
 missing=()

@@ -13,14 +13,7 @@ xdotool mousemove --window "$window_id" 490 300  # no window manager: the keyboa
 
 xdotool key space
 sleep 1.6  # the roulette takes 1068 ms
-screenshot "$work_dir/shot.png"
-colour_mask "$work_dir/shot.png" '#303030' "$work_dir/latest.png"
-box=$(set_box "$work_dir/latest.png")
-width=${box%%x*}
-rest=${box#*x}
-height=${rest%%+*}
-[ "$(count_set "$work_dir/latest.png")" -ge 500 ] || fail "Space drew nothing"
-[ "$width" -le 100 ] && [ "$height" -le 50 ] || fail "more than one cell is dark after one Space ($box)"
+expect_one_latest_cell
 echo "Space drew one number"
 
 xdotool search --name '^特殊抽選設定$' >/dev/null && fail "the settings were open before the keys"

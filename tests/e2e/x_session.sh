@@ -61,6 +61,21 @@ set_box() {
     convert "$1" -format '%@' info:
 }
 
+# Fails unless exactly one board cell shows the latest draw's colour, #303030. One cell is about
+# 66x32 pixels less its digits; two would double the count and stretch the box.
+expect_one_latest_cell() {
+    screenshot "$work_dir/shot.png"
+    colour_mask "$work_dir/shot.png" '#303030' "$work_dir/latest.png"
+    local box width rest height
+    box=$(set_box "$work_dir/latest.png")
+    width=${box%%x*}
+    rest=${box#*x}
+    height=${rest%%+*}
+    echo "pixels of #303030: $(count_set "$work_dir/latest.png"), in a box of $box"
+    [ "$(count_set "$work_dir/latest.png")" -ge 500 ] || fail "no board cell shows the latest draw"
+    [ "$width" -le 100 ] && [ "$height" -le 50 ] || fail "more than one cell is dark ($box)"
+}
+
 fail() {
     echo "FAILED: $*" >&2
     echo "--- caller's output:" >&2

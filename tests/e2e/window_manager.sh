@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The real caller under Xvfb with a window manager, which full screen and closing a window need:
+# F11 fills the screen and Escape gives the window back; closing the main window in the middle of
+# a roulette, with a settings dialog open, ends the program cleanly.
+# usage: window_manager.sh PATH_TO_CALLER UNLOCK_KEYS...
+source "$(dirname "$0")/x_session.sh"
+caller=$1
+shift
+command -v openbox >/dev/null || { echo "SKIPPED: openbox is not installed" >&2; exit 77; }
+
+start_x
+openbox --sm-disable >"$work_dir/openbox.log" 2>&1 &
+sleep 0.5
+start_caller "$caller"
+[ -n "$window_id" ] || fail "the main window did not appear"
+xdotool windowactivate --sync "$window_id"
+
+window_width() { xdotool getwindowgeometry "$window_id" | awk '/Geometry/ { split($2, size, "x"); print size[1] }'; }
+xdotool key F11
+sleep 0.7
+[ "$(window_width)" -eq 1280 ] || fail "F11 did not fill the 1280-pixel screen (width $(window_width))"
+xdotool key Escape
+sleep 0.7
+[ "$(window_width)" -eq 980 ] || fail "Escape did not give the 980-pixel window back (width $(window_width))"
+echo "F11 and Escape switch full screen"
+
+xdotool key --delay 30 "$@"
+dialog_id=$(timeout 10 xdotool search --sync --name '^特殊抽選設定$' | head -n 1)
+[ -n "$dialog_id" ] || fail "the unlock keys opened no settings"
+xdotool windowactivate --sync "$window_id"
+xdotool key space
+sleep 0.3  # mid-roulette
+xdotool key alt+F4  # the window manager asks the main window to close
+for _ in $(seq 50); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the program still runs after its main window closed"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "PASSED: full screen switches, and closing the main window mid-roulette ends the program cleanly"
