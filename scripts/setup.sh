@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libxkbcommon-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-noto-cjk           # Japanese glyphs instead of boxes
+    fonts-ipafont-gothic     # Japanese glyphs instead of boxes (small, and quick to load)
     xvfb xauth xdotool imagemagick openbox  # the end-to-end tests' X server, window manager, input and screenshots
     valgrind                 # the leak check
     dpkg-dev file lintian desktop-file-utils appstream  # building and checking the .deb
