@@ -10,6 +10,5 @@ start_caller "$1"
 
 # The draw button, in the window's 980x720 layout.
 xdotool mousemove --window "$window_id" 168 567 click 1
-sleep 1.6  # the roulette takes 1068 ms
 expect_one_latest_cell
 echo "PASSED: one board cell shows the latest draw"

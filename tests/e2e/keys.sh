@@ -12,7 +12,6 @@ start_caller "$caller"
 xdotool mousemove --window "$window_id" 490 300  # no window manager: the keyboard follows the pointer
 
 xdotool key space
-sleep 1.6  # the roulette takes 1068 ms
 expect_one_latest_cell
 echo "Space drew one number"
 

@@ -16,12 +16,11 @@ start_caller "$caller"
 xdotool windowactivate --sync "$window_id"
 
 window_width() { xdotool getwindowgeometry "$window_id" | awk '/Geometry/ { split($2, size, "x"); print size[1] }'; }
+width_is() { [ "$(window_width)" -eq "$1" ]; }
 xdotool key F11
-sleep 0.7
-[ "$(window_width)" -eq 1280 ] || fail "F11 did not fill the 1280-pixel screen (width $(window_width))"
+wait_until width_is 1280 || fail "F11 did not fill the 1280-pixel screen (width $(window_width))"
 xdotool key Escape
-sleep 0.7
-[ "$(window_width)" -eq 980 ] || fail "Escape did not give the 980-pixel window back (width $(window_width))"
+wait_until width_is 980 || fail "Escape did not give the 980-pixel window back (width $(window_width))"
 echo "F11 and Escape switch full screen"
 
 xdotool key --delay 30 "$@"
@@ -31,11 +30,8 @@ xdotool windowactivate --sync "$window_id"
 xdotool key space
 sleep 0.3  # mid-roulette
 xdotool key alt+F4  # the window manager asks the main window to close
-for _ in $(seq 50); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program still runs after its main window closed"
+has_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+wait_until has_ended || fail "the program still runs after its main window closed"
 status=0
 wait "$app_pid" || status=$?
 app_pid=""

@@ -61,19 +61,34 @@ set_box() {
     convert "$1" -format '%@' info:
 }
 
-# Fails unless exactly one board cell shows the latest draw's colour, #303030. One cell is about
-# 66x32 pixels less its digits; two would double the count and stretch the box.
+# Waits until a board cell shows the latest draw's colour, #303030, and fails unless exactly one
+# does. One cell is about 66x32 pixels less its digits; two would double the count and stretch the
+# box. Polling rides out a slow machine; the roulette itself takes 1068 ms.
 expect_one_latest_cell() {
-    screenshot "$work_dir/shot.png"
-    colour_mask "$work_dir/shot.png" '#303030' "$work_dir/latest.png"
-    local box width rest height
+    local box width rest height pixels=0
+    for _ in $(seq 40); do
+        screenshot "$work_dir/shot.png"
+        colour_mask "$work_dir/shot.png" '#303030' "$work_dir/latest.png"
+        pixels=$(count_set "$work_dir/latest.png")
+        [ "$pixels" -ge 500 ] && break
+        sleep 0.25
+    done
+    [ "$pixels" -ge 500 ] || fail "no board cell shows the latest draw"
     box=$(set_box "$work_dir/latest.png")
     width=${box%%x*}
     rest=${box#*x}
     height=${rest%%+*}
-    echo "pixels of #303030: $(count_set "$work_dir/latest.png"), in a box of $box"
-    [ "$(count_set "$work_dir/latest.png")" -ge 500 ] || fail "no board cell shows the latest draw"
+    echo "pixels of #303030: $pixels, in a box of $box"
     [ "$width" -le 100 ] && [ "$height" -le 50 ] || fail "more than one cell is dark ($box)"
+}
+
+# Waits up to five seconds for a command to succeed.
+wait_until() {
+    for _ in $(seq 50); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 fail() {
