@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "draw/bingo_state.h"
 #include "ui/bound_text.h"
@@ -52,6 +53,10 @@ class BingoApp {
     void install_key_bindings();
     void key(const KeyPress& press);
     void track_sequence(const QString& symbol);
+    // Starts a draw, unless the key press being handled has already asked for one.
+    void request_draw();
+    // The key press being handled draws nothing more (a refused Save pressed with Space).
+    void use_up_press();
 
     // Opens a special-draw settings dialog, unless a draw is running.
     void settings();
@@ -59,6 +64,10 @@ class BingoApp {
   private:
     Scheduler& scheduler_;
     MessageBoxes& boxes_;
+    struct PressTurn {
+        bool draw_used = false;
+    };
+    std::vector<PressTurn> presses_;  // the key presses being handled, innermost last
     QObject lifetime_;  // context of every pending timer step: none outlives this object
 };
 

@@ -25,17 +25,20 @@ void BingoApp::start_draw() {
     }
     const int final_number = state.choose_next();  // fixed before the first frame
     state.animating = true;
-    // Disabling a focused button would hand the focus to the reset button, and the next Space
-    // would reset the game; the draw button gets the focus back after the commit instead.
-    const bool had_focus = draw_btn->hasFocus();
-    if (had_focus) {
-        draw_btn->clearFocus();
+    // Disabling its window's focus widget would hand the focus on to the reset button, active
+    // window or not, and the next Space would reset the game. The window itself holds the focus
+    // meanwhile (it takes no clicks and no Tab stops, so only the person can move it on), and the
+    // draw button gets it back at the commit. A window never focused yet is parked the same way:
+    // activated mid-roulette, Qt would focus its first enabled button, the reset button.
+    const bool parked = root.focusWidget() == draw_btn || root.focusWidget() == nullptr;
+    if (parked) {
+        root.setFocus(Qt::OtherFocusReason);
     }
     draw_btn->setEnabled(false);
 
     // Each frame is timed from when the one before it was due, not from when its timer fired, so
     // a late timer shortens the next wait and the roulette keeps its length.
-    const auto tick = [this, final_number, had_focus, pool = state.undrawn()](
+    const auto tick = [this, final_number, parked, pool = state.undrawn()](
                           const auto& self, int i, Scheduler::Clock::time_point due) -> void {
         if (i < FRAMES) {
             current.set(QString::number(state.random().choice(pool)));
@@ -52,7 +55,7 @@ void BingoApp::start_draw() {
         remaining.set(remaining_text(state.remaining_count()));
         state.animating = false;
         draw_btn->setEnabled(true);
-        if (had_focus && root.focusWidget() == nullptr) {
+        if (parked && root.focusWidget() == &root) {
             draw_btn->setFocus(Qt::OtherFocusReason);
         }
         refresh();

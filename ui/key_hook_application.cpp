@@ -30,15 +30,20 @@ bool reaches_hook(const QKeyEvent& event, const QWidget& source) {
 
 bool KeyHookApplication::notify(QObject* receiver, QEvent* event) {
     // A key press comes to the window first, and the window hands it to its focus widget inside
-    // this call: the hook runs after that, once per press.
+    // this call: the hook wraps that, once per press. Presses nest when a widget's reaction opens
+    // a modal box that takes keys of its own.
     if (event->type() != QEvent::KeyPress || !receiver->isWindowType() || !hook_context_) {
         return QApplication::notify(receiver, event);
     }
-    const QPointer<QWidget> source = key_target(*static_cast<QWindow*>(receiver));
-    const bool handled = QApplication::notify(receiver, event);
     const auto& key_event = *static_cast<QKeyEvent*>(event);
-    if (source && hook_context_ && reaches_hook(key_event, *source)) {
-        hook_(key_event, *source);
+    const QPointer<QWidget> source = key_target(*static_cast<QWindow*>(receiver));
+    const bool reaches = source && reaches_hook(key_event, *source);
+    const KeyHook hook = hook_;  // the press may end the hook's owner
+    const QPointer<QObject> context = hook_context_;
+    hook.press_begins();
+    const bool handled = QApplication::notify(receiver, event);
+    if (context) {
+        hook.press_ends(key_event, reaches && source ? source.data() : nullptr);
     }
     return handled;
 }

@@ -7,12 +7,17 @@
 
 namespace zantie {
 
-// The application object, with one hook that sees every key press of every window after the
-// focused widget has handled it. Tab and Shift+Tab (focus traversal) and presses inside a
-// message box never reach the hook.
+// The application object, with one hook around every key press that a window receives: it hears
+// when the press begins, before any widget handles it, and again when every widget has.
 class KeyHookApplication : public QApplication {
   public:
-    using KeyHook = std::function<void(const QKeyEvent& event, QWidget& source)>;
+    struct KeyHook {
+        std::function<void()> press_begins;
+        // `source` is the widget the press went to, or null when the press is not the caller's
+        // to act on: Tab and Shift+Tab (focus traversal), or a key inside a message box. (Keys to
+        // a window that a modal box blocks never get here: Qt drops them first.)
+        std::function<void(const QKeyEvent& event, QWidget* source)> press_ends;
+    };
 
     KeyHookApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 

@@ -11,14 +11,12 @@ namespace zantie {
 
 namespace {
 
-// The fields typed into, where keys feed the tracker and never draw. A mode selector counts,
-// and so does its open list.
+// The fields typed into, where keys feed the tracker and never draw. A mode selector counts, and
+// so does a popup of a field: the selector's open list, a text field's context menu.
 bool is_text_field(const QWidget* widget) {
-    if (qobject_cast<const QLineEdit*>(widget) != nullptr) {
-        return true;
-    }
     for (; widget != nullptr; widget = widget->parentWidget()) {
-        if (qobject_cast<const QComboBox*>(widget) != nullptr) {
+        if (qobject_cast<const QLineEdit*>(widget) != nullptr ||
+            qobject_cast<const QComboBox*>(widget) != nullptr) {
             return true;
         }
     }
@@ -37,24 +35,49 @@ void BingoApp::install_key_bindings() {
     if (application == nullptr) {
         throw std::logic_error("BingoApp needs a KeyHookApplication");
     }
-    application->set_key_hook(&lifetime_, [this](const QKeyEvent& event, QWidget& source) {
-        const KeyPress press{key_symbol(event), &source};
-        if (source.window() == &root) {
-            if (press.symbol == QLatin1String("F11")) {
-                toggle_fullscreen();
-            } else if (press.symbol == QLatin1String("Escape")) {
-                exit_fullscreen();
+    KeyHookApplication::KeyHook hook;
+    hook.press_begins = [this] { presses_.push_back({}); };
+    hook.press_ends = [this](const QKeyEvent& event, QWidget* source) {
+        if (source != nullptr) {
+            const KeyPress press{key_symbol(event), source, event.isAutoRepeat()};
+            if (source->window() == &root) {
+                if (press.symbol == QLatin1String("F11")) {
+                    toggle_fullscreen();
+                } else if (press.symbol == QLatin1String("Escape")) {
+                    exit_fullscreen();
+                }
             }
+            key(press);
         }
-        key(press);
-    });
+        presses_.pop_back();
+    };
+    application->set_key_hook(&lifetime_, std::move(hook));
+}
+
+void BingoApp::request_draw() {
+    // The focused draw button and the key handler both answer Space: the first one draws.
+    if (!presses_.empty()) {
+        if (presses_.back().draw_used) {
+            return;
+        }
+        presses_.back().draw_used = true;
+    }
+    start_draw();
+}
+
+void BingoApp::use_up_press() {
+    if (!presses_.empty()) {
+        presses_.back().draw_used = true;
+    }
 }
 
 void BingoApp::key(const KeyPress& press) {
     if (is_text_field(press.source)) {
         track_sequence(press.symbol);
     } else if (is_draw_key(press.symbol)) {
-        start_draw();
+        if (!press.auto_repeat) {  // a key held down draws once
+            request_draw();
+        }
     } else {
         track_sequence(press.symbol);
     }

@@ -58,6 +58,7 @@ void BingoApp::build_ui() {
     outer->setSpacing(0);
 
     remaining_label = make_label(QString(), 12);
+    remaining_label->setObjectName(QStringLiteral("remaining"));
     remaining.bind(remaining_label);
     outer->addWidget(remaining_label, 0, Qt::AlignRight);
     outer->addSpacing(10);
@@ -85,7 +86,10 @@ void BingoApp::build_ui() {
     draw_btn = make_button(QStringLiteral("抽 選"), 20);
     reset_btn = make_button(QStringLiteral("リセット"), 12);
     fullscreen_btn = make_button(QStringLiteral("全画面 (F11)"), 14);
-    QObject::connect(draw_btn, &QPushButton::clicked, &lifetime_, [this] { start_draw(); });
+    draw_btn->setObjectName(QStringLiteral("draw"));
+    reset_btn->setObjectName(QStringLiteral("reset"));
+    fullscreen_btn->setObjectName(QStringLiteral("fullscreen"));
+    QObject::connect(draw_btn, &QPushButton::clicked, &lifetime_, [this] { request_draw(); });
     QObject::connect(reset_btn, &QPushButton::clicked, &lifetime_, [this] { reset(); });
     QObject::connect(fullscreen_btn, &QPushButton::clicked, &lifetime_,
                      [this] { toggle_fullscreen(); });

@@ -10,6 +10,7 @@
 
 #include "ui/bingo_app.h"
 #include "ui/press_buttons.h"
+#include "ui/text_field.h"
 #include "ui/whole_number.h"
 #include "ui/widget_metrics.h"
 
@@ -70,7 +71,7 @@ QLabel* two_line_label(const char16_t* first, const char16_t* second) {
 }
 
 QLineEdit* make_field(int width_chars, Qt::Alignment alignment) {
-    auto* field = new QLineEdit;
+    auto* field = new TextField;
     field->setAlignment(alignment);
     field->setFixedWidth(chars_wide(*field, width_chars) + 8);
     return field;
@@ -143,6 +144,7 @@ SettingsWidgets build_dialog(QWidget& window, const BingoState& state) {
         for (int x = 0; x < CARD_SIZE; ++x) {
             if (y == 2 && x == 2) {
                 auto* free_label = new QLabel(QStringLiteral("FREE"));
+                free_label->setObjectName(QStringLiteral("free"));
                 free_label->setAlignment(Qt::AlignCenter);
                 free_label->setFixedWidth(chars_wide(*free_label, 7) + 8);
                 card_grid->addWidget(free_label, y, x);
@@ -218,10 +220,15 @@ void BingoApp::settings() {
     };
 
     const auto save = [this, w, widgets] {
+        // A refused Save changes nothing: pressed with Space, it does not draw either.
+        const auto refuse = [this, w](const QString& message) {
+            use_up_press();
+            boxes_.error(w, ERROR_TITLE, message);
+        };
         const std::optional<int> people =
             read_whole_number(widgets.people->text(), MIN_PARTICIPANTS, MAX_PARTICIPANTS);
         if (!people) {
-            boxes_.error(w, ERROR_TITLE, RANGE_MESSAGE);
+            refuse(RANGE_MESSAGE);
             return;
         }
         std::array<Cell, 24> cells{};
@@ -229,7 +236,7 @@ void BingoApp::settings() {
             const std::optional<int> number =
                 read_whole_number(widgets.ent[i]->text(), 1, MAX_NUMBER);
             if (!number) {
-                boxes_.error(w, ERROR_TITLE, RANGE_MESSAGE);
+                refuse(RANGE_MESSAGE);
                 return;
             }
             cells[i] = *number;
@@ -237,7 +244,7 @@ void BingoApp::settings() {
         std::array<Cell, 24> sorted = cells;
         std::sort(sorted.begin(), sorted.end());
         if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) {
-            boxes_.error(w, ERROR_TITLE, DUPLICATE_MESSAGE);
+            refuse(DUPLICATE_MESSAGE);
             return;
         }
         state.participants = *people;
@@ -256,8 +263,8 @@ void BingoApp::settings() {
 
     const QSize natural_size = w->sizeHint();
     w->setFixedSize(std::max(DIALOG_MIN_WIDTH, natural_size.width()), natural_size.height());
-    // The window itself takes the focus, so that no field or button has it when it opens.
-    w->setFocusPolicy(Qt::ClickFocus);
+    // The window itself holds the focus, so that no field or button has it when it opens. It
+    // takes no focus from clicks: a click on a label or a blank area leaves the focus alone.
     w->setFocus(Qt::OtherFocusReason);
     w->show();
 }

@@ -1,5 +1,6 @@
 // The special-draw settings dialog: its texts and layout, the greying, and Save's checks.
 #include <QLabel>
+#include <QMenu>
 #include <QtTest>
 #include <set>
 
@@ -311,6 +312,30 @@ class SettingsDialogTest : public QObject {
         QCOMPARE(state.drawn.back(), state.special_plan[5]);
         const std::set<int> distinct(state.drawn.begin(), state.drawn.end());
         QCOMPARE(distinct.size(), 6u);
+    }
+
+    void a_fields_context_menu_speaks_japanese() {
+        CallerFixture caller;
+        Dialog dialog = open_dialog(caller);
+        dialog.enable->setChecked(true);
+        dialog.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.window));
+        dialog.card[0]->setText(QStringLiteral("12"));
+        QTest::mouseClick(dialog.window->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          dialog.card[0]->mapTo(dialog.window, dialog.card[0]->rect().center()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QCOMPARE(menu->parentWidget(), dialog.card[0]);  // keys in it count as typed in the field
+        QStringList texts;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                texts << action->text();
+            }
+        }
+        QCOMPARE(texts,
+                 QString::fromUtf8("元に戻す,やり直し,切り取り,コピー,貼り付け,削除,すべて選択")
+                     .split(QLatin1Char(',')));
+        menu->close();
     }
 };
 

@@ -1,0 +1,80 @@
+#include "ui/message_boxes.h"
+
+#include <QPointer>
+#include <QPushButton>
+
+namespace zantie {
+
+namespace {
+
+const QString YES_TEXT = QStringLiteral("はい");
+const QString NO_TEXT = QStringLiteral("いいえ");
+const QString OK_TEXT = QStringLiteral("OK");
+
+QMessageBox::Icon icon_of(BoxKind kind) {
+    switch (kind) {
+        case BoxKind::information:
+            return QMessageBox::Information;
+        case BoxKind::error:
+            return QMessageBox::Critical;
+        case BoxKind::question:
+            break;
+    }
+    return QMessageBox::Question;
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> make_message_box(BoxKind kind, QWidget* owner, const QString& title,
+                                              const QString& text) {
+    auto box =
+        std::make_unique<QMessageBox>(icon_of(kind), title, text, QMessageBox::NoButton, owner);
+    // Explicit captions: the standard buttons would say Yes, No and Cancel in English.
+    if (kind == BoxKind::question) {
+        box->addButton(YES_TEXT, QMessageBox::YesRole);
+        QPushButton* no = box->addButton(NO_TEXT, QMessageBox::NoRole);
+        box->setDefaultButton(no);
+        box->setEscapeButton(no);
+    } else {
+        QPushButton* ok = box->addButton(OK_TEXT, QMessageBox::AcceptRole);
+        box->setDefaultButton(ok);
+        box->setEscapeButton(ok);
+    }
+    return box;
+}
+
+bool answered_yes(const QMessageBox& box) {
+    QAbstractButton* clicked = box.clickedButton();
+    return clicked != nullptr && box.buttonRole(clicked) == QMessageBox::YesRole;
+}
+
+namespace {
+
+// Runs a box's modal loop; true when it was answered with はい. The box is a child of its owner,
+// so it is watched rather than owned: were the owner destroyed during the loop, so would the box.
+bool run_box(std::unique_ptr<QMessageBox> made) {
+    const QPointer<QMessageBox> box = made.release();
+    box->exec();
+    if (box.isNull()) {
+        return false;
+    }
+    const bool yes = answered_yes(*box);
+    delete box.data();
+    return yes;
+}
+
+}  // namespace
+
+void ModalMessageBoxes::information(QWidget* owner, const QString& title, const QString& text) {
+    run_box(make_message_box(BoxKind::information, owner, title, text));
+}
+
+void ModalMessageBoxes::error(QWidget* owner, const QString& title, const QString& text) {
+    run_box(make_message_box(BoxKind::error, owner, title, text));
+}
+
+bool ModalMessageBoxes::ask_yes_no(QWidget* owner, const QString& title, const QString& text) {
+    return run_box(make_message_box(BoxKind::question, owner, title, text));
+}
+
+}  // namespace zantie
