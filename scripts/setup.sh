@@ -1,17 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the caller need, when missing.
+# Installs the Debian packages that one purpose needs, when missing:
+#   scripts/setup.sh run    building and running the caller (what scripts/start needs)
+#   scripts/setup.sh test   that, plus the tests, benchmarks, fuzzing and package checks
 set -euo pipefail
 
-packages=(
+run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libxkbcommon-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic     # Japanese glyphs instead of boxes (small, and quick to load)
+)
+test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick openbox  # the end-to-end tests' X server, window manager, input and screenshots
     valgrind                 # the leak check
     dpkg-dev file lintian desktop-file-utils appstream  # building and checking the .deb
     clang libclang-rt-14-dev  # the fuzz target: clang with its libFuzzer and sanitizer runtimes
 )
+
+case "${1:-}" in
+    run) packages=("${run_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+    *)
+        echo "usage: scripts/setup.sh run|test" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -24,5 +37,8 @@ done
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Nothing may wait for an answer: no stdin, and dpkg keeps any configuration file already there.
+"${sudo[@]}" apt-get update -q </dev/null
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+    -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold \
+    "${missing[@]}" </dev/null
