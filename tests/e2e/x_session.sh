@@ -82,6 +82,29 @@ expect_one_latest_cell() {
     [ "$width" -le 100 ] && [ "$height" -le 50 ] || fail "more than one cell is dark ($box)"
 }
 
+# How many board cells show a drawn ball, the latest (#303030) or an earlier one (#777777): the
+# solid blobs of either colour in the main window's board, whose top-left corner is at 590,60 of
+# the 980x720 window. A cell is over 1000 pixels; the holes of its digits are far smaller.
+drawn_cells() {
+    import -window "$window_id" "$work_dir/main.png"
+    convert "$work_dir/main.png" -crop 380x570+590+60 +repage \
+        \( -clone 0 -fill black +opaque '#303030' -fill white -opaque '#303030' \) \
+        \( -clone 0 -fill black +opaque '#777777' -fill white -opaque '#777777' \) \
+        -delete 0 -compose lighten -composite -morphology Erode Square:2 \
+        -define connected-components:verbose=true -connected-components 8 null: |
+        awk '/gray\(255\)/ && $4 > 500 { cells++ } END { print cells + 0 }'
+}
+
+drawn_is() { [ "$(drawn_cells)" -eq "$1" ]; }
+
+# Waits for the board to show exactly N drawn balls, and fails when it does not.
+expect_drawn() {
+    wait_until drawn_is "$1" || fail "the board shows $(drawn_cells) drawn balls, not $1"
+}
+
+# True while a window of this exact title is shown.
+window_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
+
 # Waits up to five seconds for a command to succeed.
 wait_until() {
     for _ in $(seq 50); do
