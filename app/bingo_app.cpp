@@ -1,16 +1,47 @@
-#include "ui/bingo_app.h"
+#include "app/bingo_app.h"
+
+#include <string>
+#include <vector>
+
+#include "ui/settings_window.h"
+#include "ui/unlock_sequence.h"
 
 namespace zantie {
 
-BingoApp::BingoApp(QWidget& root_window, RandomSource& random, Scheduler& scheduler,
-                   MessageBoxes& boxes)
-    : state(random), root(root_window), scheduler_(scheduler), boxes_(boxes) {
-    root.setWindowTitle(QStringLiteral("Zantie Bingo Ver.1.00"));
-    root.resize(980, 720);
-    root.setMinimumSize(820, 620);
-    // The state and the bound texts took their defaults above; the layout reads them.
-    build_ui();
-    install_key_bindings();
+namespace {
+
+std::vector<std::string> unlock_sequence() {
+    return {UNLOCK_SEQUENCE.begin(), UNLOCK_SEQUENCE.end()};
+}
+
+}  // namespace
+
+// In this order: the game's defaults, the window and its layout (which shows the game), the
+// roulette, and last the keys.
+BingoApp::BingoApp(QWidget& root, RandomSource& random, Scheduler& scheduler, MessageBoxes& boxes)
+    : root_(root),
+      boxes_(boxes),
+      state_(random),
+      main_window_(root_),
+      roulette_(state_, main_window_, scheduler, boxes),
+      keys_(main_window_, roulette_, UnlockTracker(unlock_sequence()), [this] { settings(); }) {
+    QObject::connect(&main_window_.draw_button(), &QPushButton::clicked, &lifetime_,
+                     [this] { keys_.request_draw(); });
+    QObject::connect(&main_window_.reset_button(), &QPushButton::clicked, &lifetime_,
+                     [this] { roulette_.reset(); });
+    QObject::connect(&main_window_.fullscreen_button(), &QPushButton::clicked, &lifetime_,
+                     [this] { main_window_.toggle_fullscreen(); });
+}
+
+void BingoApp::settings() {
+    if (roulette_.animating()) {
+        return;
+    }
+    auto* window = new SettingsWindow(
+        root_, state_.special_settings(), boxes_,
+        [this](const SpecialSettings& saved) { state_.apply(saved); },
+        [this] { keys_.use_up_press(); });
+    window->show();
 }
 
 }  // namespace zantie

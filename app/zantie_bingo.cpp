@@ -1,8 +1,8 @@
 // Zantie Bingo: a caller for 75-ball bingo.
 #include <QWidget>
 
+#include "app/bingo_app.h"
 #include "draw/random_source.h"
-#include "ui/bingo_app.h"
 #include "ui/key_hook_application.h"
 #include "ui/message_boxes.h"
 #include "ui/scheduler.h"

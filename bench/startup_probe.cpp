@@ -17,8 +17,8 @@
 #include <memory>
 #include <string_view>
 
+#include "app/bingo_app.h"
 #include "draw/random_source.h"
-#include "ui/bingo_app.h"
 #include "ui/key_hook_application.h"
 #include "ui/message_boxes.h"
 #include "ui/scheduler.h"
@@ -87,11 +87,12 @@ int time_roulettes(int count) {
     zantie::ModalMessageBoxes boxes;
     zantie::BingoApp app(root, random, scheduler, boxes);
     root.show();
+    auto* draw_button = root.findChild<QPushButton*>(QStringLiteral("draw"));
     int done = 0;
     Clock::time_point started;
     const auto start_one = [&] {
         started = Clock::now();
-        app.start_draw();
+        draw_button->click();
     };
     scheduler.finished = [&] {
         const std::chrono::duration<double, std::milli> total = Clock::now() - started;

@@ -32,6 +32,14 @@ void BingoState::make_plan() {
     special_plan = zantie::make_plan(card, special_mode, target(), drawn, random_);
 }
 
+void BingoState::apply(const SpecialSettings& settings) {
+    special_enabled = settings.enabled;
+    special_mode = settings.mode;
+    participants = settings.participants;
+    card = settings.card;
+    special_plan.clear();
+}
+
 void BingoState::clear_game() {
     drawn.clear();
     special_plan.clear();

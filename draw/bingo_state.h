@@ -6,12 +6,13 @@
 #include "draw/card.h"
 #include "draw/random_source.h"
 #include "draw/special_plan.h"
+#include "draw/special_settings.h"
 #include "draw/target.h"
 
 namespace zantie {
 
-// Everything the running caller knows, without any widget: the game in progress, the
-// special-draw settings and the flags of the windows.
+// The game in progress and the special-draw settings: everything the caller knows that is not a
+// window's.
 class BingoState {
   public:
     explicit BingoState(RandomSource& random) : random_(random) {}
@@ -22,9 +23,6 @@ class BingoState {
     int participants = 50;
     Card card = empty_card();
     Plan special_plan;  // empty, or 75 distinct numbers
-    bool animating = false;
-    bool fullscreen = false;
-    std::vector<std::string> command_buffer;  // unlock keys matched so far
 
     // The number of the next draw; call only while fewer than 75 are drawn.
     int choose_next();
@@ -40,6 +38,12 @@ class BingoState {
 
     // Ends the game: history and plan go, the settings stay.
     void clear_game();
+
+    SpecialSettings special_settings() const {
+        return {special_enabled, special_mode, participants, card};
+    }
+    // Writes new settings. The plan is emptied, so the next special draw plans afresh for them.
+    void apply(const SpecialSettings& settings);
 
     // The numbers 1..75 not drawn yet, ascending.
     std::vector<int> undrawn() const;

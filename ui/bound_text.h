@@ -12,8 +12,6 @@ class BoundText {
   public:
     explicit BoundText(QString initial) : value_(std::move(initial)) {}
 
-    const QString& get() const { return value_; }
-
     void set(const QString& value) {
         value_ = value;
         for (const QPointer<QLabel>& view : views_) {

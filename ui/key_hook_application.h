@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPointer>
-#include <functional>
 
 namespace zantie {
 
@@ -11,31 +9,33 @@ namespace zantie {
 // when the press begins, before any widget handles it, and again when every widget has.
 class KeyHookApplication : public QApplication {
   public:
-    struct KeyHook {
-        std::function<void()> press_begins;
+    class KeyHook {
+      public:
+        virtual ~KeyHook() = default;
+        virtual void press_begins() = 0;
         // `source` is the widget the press went to, or null when the press is not the caller's
-        // to act on: Tab and Shift+Tab (focus traversal), or a key inside a message box. (Keys to
-        // a window that a modal box blocks never get here: Qt drops them first.)
-        std::function<void(const QKeyEvent& event, QWidget* source)> press_ends;
+        // to act on: Tab and Shift+Tab (focus traversal), or a key inside a message box. (Keys
+        // to a window that a modal box blocks never get here: Qt drops them first.)
+        virtual void press_ends(const QKeyEvent& event, QWidget* source) = 0;
     };
 
     KeyHookApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-    static KeyHookApplication* instance() {
-        return dynamic_cast<KeyHookApplication*>(QCoreApplication::instance());
-    }
+    // The running application; throws when it is not a KeyHookApplication.
+    static KeyHookApplication& require();
 
-    // Installs the hook; it is dropped when `context` is destroyed.
-    void set_key_hook(QObject* context, KeyHook hook) {
-        hook_context_ = context;
-        hook_ = std::move(hook);
+    void set_key_hook(KeyHook* hook) { hook_ = hook; }
+    // Removes `hook` if it is the one installed.
+    void remove_key_hook(const KeyHook* hook) {
+        if (hook_ == hook) {
+            hook_ = nullptr;
+        }
     }
 
     bool notify(QObject* receiver, QEvent* event) override;
 
   private:
-    QPointer<QObject> hook_context_;
-    KeyHook hook_;
+    KeyHook* hook_ = nullptr;
 };
 
 }  // namespace zantie

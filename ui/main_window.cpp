@@ -7,7 +7,8 @@
 #include <QVBoxLayout>
 
 #include "ui/ball_cell.h"
-#include "ui/bingo_app.h"
+#include "ui/display_texts.h"
+#include "ui/main_window.h"
 #include "ui/press_buttons.h"
 #include "ui/widget_metrics.h"
 
@@ -52,14 +53,22 @@ QLabel* make_label(const QString& text, int point_size, bool bold = false) {
 
 }  // namespace
 
-void BingoApp::build_ui() {
-    auto* outer = new QVBoxLayout(&root);
+MainWindow::MainWindow(QWidget& root) : root_(root), remaining_(remaining_text(MAX_NUMBER)) {
+    root_.setWindowTitle(QStringLiteral("Zantie Bingo Ver.1.00"));
+    root_.resize(980, 720);
+    root_.setMinimumSize(820, 620);
+    build_ui();
+    refresh({});
+}
+
+void MainWindow::build_ui() {
+    auto* outer = new QVBoxLayout(&root_);
     outer->setContentsMargins(14, 14, 14, 14);
     outer->setSpacing(0);
 
-    remaining_label = make_label(QString(), 12);
+    QLabel* remaining_label = make_label(QString(), 12);
     remaining_label->setObjectName(QStringLiteral("remaining"));
-    remaining.bind(remaining_label);
+    remaining_.bind(remaining_label);
     outer->addWidget(remaining_label, 0, Qt::AlignRight);
     outer->addSpacing(10);
 
@@ -78,28 +87,25 @@ void BingoApp::build_ui() {
     left_column->setSpacing(0);
     left_column->addSpacing(4);
     left_column->addWidget(make_label(QStringLiteral("現在の番号"), 14), 0, Qt::AlignHCenter);
-    number_label = make_label(QString(), 132, true);
+    QLabel* number_label = make_label(QString(), 132, true);
+    number_label->setObjectName(QStringLiteral("number"));
     number_label->setAlignment(Qt::AlignCenter);
-    current.bind(number_label);
+    current_.bind(number_label);
     left_column->addWidget(number_label, 1);
 
-    draw_btn = make_button(QStringLiteral("抽 選"), 20);
-    reset_btn = make_button(QStringLiteral("リセット"), 12);
-    fullscreen_btn = make_button(QStringLiteral("全画面 (F11)"), 14);
-    draw_btn->setObjectName(QStringLiteral("draw"));
-    reset_btn->setObjectName(QStringLiteral("reset"));
-    fullscreen_btn->setObjectName(QStringLiteral("fullscreen"));
-    QObject::connect(draw_btn, &QPushButton::clicked, &lifetime_, [this] { request_draw(); });
-    QObject::connect(reset_btn, &QPushButton::clicked, &lifetime_, [this] { reset(); });
-    QObject::connect(fullscreen_btn, &QPushButton::clicked, &lifetime_,
-                     [this] { toggle_fullscreen(); });
+    draw_btn_ = make_button(QStringLiteral("抽 選"), 20);
+    reset_btn_ = make_button(QStringLiteral("リセット"), 12);
+    fullscreen_btn_ = make_button(QStringLiteral("全画面 (F11)"), 14);
+    draw_btn_->setObjectName(QStringLiteral("draw"));
+    reset_btn_->setObjectName(QStringLiteral("reset"));
+    fullscreen_btn_->setObjectName(QStringLiteral("fullscreen"));
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(6, 0, 6, 0);
     buttons->setSpacing(12);
     buttons->addStretch();
-    buttons->addWidget(draw_btn);
-    buttons->addWidget(reset_btn);
-    buttons->addWidget(fullscreen_btn);
+    buttons->addWidget(draw_btn_);
+    buttons->addWidget(reset_btn_);
+    buttons->addWidget(fullscreen_btn_);
     buttons->addStretch();
     left_column->addSpacing(12);
     left_column->addLayout(buttons);
@@ -117,7 +123,8 @@ void BingoApp::build_ui() {
     board->setSpacing(4);
     for (int number = 1; number <= MAX_NUMBER; ++number) {
         auto* cell = new BallCell(ball_text(number));
-        ball_labels[static_cast<std::size_t>(number)] = cell;
+        cell->setObjectName(QStringLiteral("ball_%1").arg(number));
+        ball_labels_[static_cast<std::size_t>(number)] = cell;
         board->addWidget(cell, (number - 1) / 5, (number - 1) % 5);
     }
     for (int row = 0; row < MAX_NUMBER / 5; ++row) {
@@ -133,47 +140,70 @@ void BingoApp::build_ui() {
     auto* recent_box = new QGroupBox(QStringLiteral("直近の番号"));
     auto* recent_column = new QVBoxLayout(recent_box);
     recent_column->setContentsMargins(8, 12, 8, 12);  // padding 8, plus 4 around the label
-    recent_label = make_label(QString(), 16, true);
+    QLabel* recent_label = make_label(QString(), 16, true);
+    recent_label->setObjectName(QStringLiteral("recent"));
     recent_label->setAlignment(Qt::AlignCenter);
-    recent.bind(recent_label);
+    recent_.bind(recent_label);
     recent_column->addWidget(recent_label);
     outer->addWidget(recent_box);
-
-    refresh();
 }
 
-void BingoApp::refresh() {
+void MainWindow::refresh(const std::vector<int>& drawn) {
     std::array<bool, MAX_NUMBER + 1> is_drawn{};
-    for (int number : state.drawn) {
+    for (int number : drawn) {
         is_drawn[static_cast<std::size_t>(number)] = true;
     }
-    const int latest = state.drawn.empty() ? 0 : state.drawn.back();
+    const int latest = drawn.empty() ? 0 : drawn.back();
     for (int number = 1; number <= MAX_NUMBER; ++number) {
         const CellColours& colours = number == latest                             ? LATEST_COLOURS
                                      : is_drawn[static_cast<std::size_t>(number)] ? EARLIER_COLOURS
                                                                                   : UNDRAWN_COLOURS;
-        paint_cell(*ball_labels[static_cast<std::size_t>(number)], colours);
+        paint_cell(*ball_labels_[static_cast<std::size_t>(number)], colours);
     }
-    recent.set(recent_text(state.drawn));
+    recent_.set(recent_text(drawn));
 }
 
-namespace {
-void show_fullscreen(QWidget& window, bool fullscreen) {
-    const Qt::WindowStates others = window.windowState() & ~Qt::WindowFullScreen;
-    window.setWindowState(fullscreen ? others | Qt::WindowFullScreen : others);
-}
-}  // namespace
-
-void BingoApp::toggle_fullscreen() {
-    state.fullscreen = !state.fullscreen;
-    show_fullscreen(root, state.fullscreen);
+void MainWindow::show_remaining(int count) {
+    remaining_.set(remaining_text(count));
 }
 
-void BingoApp::exit_fullscreen() {
-    if (state.fullscreen) {
-        state.fullscreen = false;
-        show_fullscreen(root, false);
+void MainWindow::set_drawing(bool drawing) {
+    if (drawing) {
+        // Disabling its window's focus widget would hand the focus on to the reset button,
+        // active window or not, and the next Space would reset the game. The window itself
+        // holds the focus meanwhile (it takes no clicks and no Tab stops, so only the person can
+        // move it on). A window never focused yet is parked the same way: activated mid-draw,
+        // Qt would focus its first enabled button, the reset button.
+        QWidget* focus = root_.focusWidget();
+        focus_parked_ = focus == draw_btn_ || focus == nullptr;
+        if (focus_parked_) {
+            root_.setFocus(Qt::OtherFocusReason);
+        }
+        draw_btn_->setEnabled(false);
+        return;
     }
+    draw_btn_->setEnabled(true);
+    if (focus_parked_ && root_.focusWidget() == &root_) {
+        draw_btn_->setFocus(Qt::OtherFocusReason);
+    }
+    focus_parked_ = false;
+}
+
+void MainWindow::toggle_fullscreen() {
+    fullscreen_ = !fullscreen_;
+    apply_fullscreen();
+}
+
+void MainWindow::exit_fullscreen() {
+    if (fullscreen_) {
+        fullscreen_ = false;
+        apply_fullscreen();
+    }
+}
+
+void MainWindow::apply_fullscreen() {
+    const Qt::WindowStates others = root_.windowState() & ~Qt::WindowFullScreen;
+    root_.setWindowState(fullscreen_ ? others | Qt::WindowFullScreen : others);
 }
 
 }  // namespace zantie

@@ -76,8 +76,6 @@ TEST(ClearGame, EmptiesHistoryAndPlanButKeepsSettings) {
     state.special_enabled = true;
     state.special_mode = MODE_KING;
     state.participants = 120;
-    state.fullscreen = true;
-    state.command_buffer = {"Home", "End"};
     for (int draw = 0; draw < 5; ++draw) {
         state.commit_draw(state.choose_next());
     }
@@ -92,8 +90,26 @@ TEST(ClearGame, EmptiesHistoryAndPlanButKeepsSettings) {
     EXPECT_EQ(state.special_mode, MODE_KING);
     EXPECT_EQ(state.participants, 120);
     EXPECT_EQ(state.card, card);
-    EXPECT_TRUE(state.fullscreen);
-    EXPECT_EQ(state.command_buffer, (std::vector<std::string>{"Home", "End"}));
+}
+
+TEST(ApplySettings, WritesThemAllAndEmptiesThePlan) {
+    RandomSource random(16);
+    BingoState state(random);
+    std::array<Cell, 24> cells{};
+    std::iota(cells.begin(), cells.end(), 1);
+    state.apply({true, std::string(MODE_BLATANT), 50, card_from_cells(cells)});
+    for (int draw = 0; draw < 5; ++draw) {
+        state.commit_draw(state.choose_next());
+    }
+    ASSERT_EQ(state.special_plan.size(), 75u);
+
+    std::iota(cells.begin(), cells.end(), 40);
+    const SpecialSettings saved{false, std::string(MODE_KING), 7, card_from_cells(cells)};
+    state.apply(saved);
+
+    EXPECT_EQ(state.special_settings(), saved);
+    EXPECT_TRUE(state.special_plan.empty());
+    EXPECT_EQ(state.drawn.size(), 5u);  // the game goes on
 }
 
 }  // namespace

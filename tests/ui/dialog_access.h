@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <array>
 
+#include "app/bingo_app.h"
+
 namespace zantie::testing {
 
 inline const QString SETTINGS_TITLE = QString::fromUtf8("特殊抽選設定");
@@ -56,5 +58,18 @@ struct Dialog {
     QPushButton* cancel;
     std::array<QLineEdit*, 24> card{};
 };
+
+// Saves settings through a settings window, as a person would type them: the card holds
+// first_card, first_card + 1, ... in reading order.
+inline void save_settings(BingoApp& app, const QWidget& root, bool enabled, const QString& mode,
+                          int participants = 50, int first_card = 1) {
+    app.settings();
+    Dialog dialog(open_dialogs(root).back());
+    dialog.enable->setChecked(enabled);
+    dialog.mode->setCurrentText(mode);
+    dialog.people->setText(QString::number(participants));
+    dialog.fill_card(first_card);
+    dialog.save->click();
+}
 
 }  // namespace zantie::testing

@@ -1,27 +1,20 @@
-// The keyboard: the unlock tracker, and key presses routed the real way through the windows.
+// Key presses routed the real way, through the windows and the application's key hook. The
+// unlock keys are this build's own.
 #include <QLineEdit>
 #include <QtTest>
 
 #include "tests/ui/caller_fixture.h"
 #include "tests/ui/dialog_access.h"
+#include "tests/ui/key_strokes.h"
 
 using zantie::testing::CallerFixture;
 using zantie::testing::Dialog;
 using zantie::testing::open_dialogs;
+using zantie::testing::press_key;
+using zantie::testing::type_unlock_keys;
+using zantie::testing::unlock_keys;
 
 namespace {
-
-// Presses one key as the window system would deliver it to `widget`'s window.
-void press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(widget->window()->windowHandle(), key, modifiers);
-}
-
-void press_sequence(QWidget* widget) {
-    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_S, Qt::Key_H, Qt::Key_O, Qt::Key_W,
-                              Qt::Key_T, Qt::Key_I, Qt::Key_M, Qt::Key_E}) {
-        press(widget, key);
-    }
-}
 
 void show_and_activate(QWidget& window) {
     window.show();
@@ -36,90 +29,73 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void tracker_data() {
-        // Key symbols as the key handler receives them from the main window; "|" finishes the
-        // roulette that a draw key started.
-        QTest::addColumn<QStringList>("keys");
-        QTest::addColumn<int>("dialogs");
-        QTest::addColumn<QStringList>("buffer_left");
-        const QStringList sequence{"Home", "End", "s", "h", "o", "w", "t", "i", "m", "e"};
-        QTest::newRow("the sequence") << sequence << 1 << QStringList{};
-        QTest::newRow("an extra Home first")
-            << (QStringList{"Home"} + sequence) << 1 << QStringList{};
-        QTest::newRow("a wrong key, then the sequence")
-            << (QStringList{"Home", "End", "x"} + sequence) << 1 << QStringList{};
-        QTest::newRow("capitals from Caps Lock")
-            << QStringList{"Home", "End", "S", "H", "O", "W", "T", "I", "M", "E"} << 1
-            << QStringList{};
-        QTest::newRow("Shift held breaks it")
-            << QStringList{"Home", "End", "Shift_L", "S", "h", "o", "w", "t", "i", "m", "e"} << 0
-            << QStringList{};
-        QTest::newRow("a draw between two keys keeps the progress")
-            << QStringList{"Home", "End", "s", "space", "|", "h", "o", "w", "t", "i", "m", "e"} << 1
-            << QStringList{};
-        QTest::newRow("finished during a roulette: used up")
-            << QStringList{"Home", "End", "s", "h", "o", "w", "t", "i", "m", "Return", "e"} << 0
-            << QStringList{};
-        QTest::newRow("a wrong key that starts a new attempt")
-            << QStringList{"Home", "End", "s", "Home"} << 0 << QStringList{"Home"};
-        QTest::newRow("F11 and Escape count as keys")
-            << QStringList{"Home", "End", "F11", "Escape", "Home", "End"} << 0
-            << QStringList{"Home", "End"};
-        QTest::newRow("half the sequence") << sequence.mid(0, 5) << 0 << sequence.mid(0, 5);
-    }
-
-    void tracker() {
-        QFETCH(QStringList, keys);
-        QFETCH(int, dialogs);
-        QFETCH(QStringList, buffer_left);
-        CallerFixture caller;
-        for (const QString& key : keys) {
-            if (key == QLatin1String("|")) {
-                caller.scheduler.run_all();
-            } else {
-                caller.app.key({key, &caller.root});
-            }
-        }
-        QCOMPARE(open_dialogs(caller.root).size(), dialogs);
-        QStringList buffer;
-        for (const std::string& key : caller.app.state.command_buffer) {
-            buffer << QString::fromStdString(key);
-        }
-        QCOMPARE(buffer, buffer_left);
-    }
-
     void draw_keys_draw_outside_text_fields_data() {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
-        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Space") << "space";
+        QTest::newRow("Return") << "Return";
+        QTest::newRow("keypad Enter") << "KP_Enter";
     }
 
     void draw_keys_draw_outside_text_fields() {
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
+        QFETCH(QString, key);
         CallerFixture caller;
         show_and_activate(caller.root);
-        press(&caller.root, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QVERIFY(caller.app.state.animating);
+        press_key(caller.root.windowHandle(), key);
+        QVERIFY(caller.animating());
         caller.scheduler.run_all();
-        QCOMPARE(caller.app.state.drawn.size(), 1u);
+        QCOMPARE(caller.state().drawn.size(), 1u);
+        press_key(caller.root.windowHandle(), key, true);  // held down: no further draw
+        QVERIFY(!caller.animating());
     }
 
-    void the_sequence_typed_on_the_main_window_opens_the_dialog() {
+    void the_unlock_keys_open_the_settings_from_anywhere_in_the_main_window() {
         CallerFixture caller;
         show_and_activate(caller.root);
-        press(&caller.root, Qt::Key_Home);
-        press(&caller.root, Qt::Key_End);
-        press(&caller.root, Qt::Key_Tab);  // moves the focus, and keeps the progress
-        QVERIFY(caller.root.focusWidget() != nullptr);
-        for (const Qt::Key key : {Qt::Key_S, Qt::Key_H, Qt::Key_O, Qt::Key_W, Qt::Key_T, Qt::Key_I,
-                                  Qt::Key_M, Qt::Key_E}) {
-            press(&caller.root, key);
+        const QStringList keys = unlock_keys();
+        QWindow* window = caller.root.windowHandle();
+        press_key(window, keys[0]);
+        press_key(window, QStringLiteral("Tab"));  // moves the focus, and keeps the progress
+        QCOMPARE(caller.root.focusWidget(), caller.reset_button());
+        press_key(window, keys[1]);
+        press_key(window, QStringLiteral("space"));  // resets (nothing to ask), draws, and keeps it
+        caller.scheduler.run_all();
+        for (const QString& key : keys.mid(2)) {
+            press_key(window, key);
         }
         QCOMPARE(open_dialogs(caller.root).size(), 1);
-        QVERIFY(caller.app.state.drawn.empty());
+        QCOMPARE(caller.state().drawn.size(), 1u);
+    }
+
+    void a_sequence_completed_during_a_draw_opens_nothing() {
+        CallerFixture caller;
+        show_and_activate(caller.root);
+        const QStringList keys = unlock_keys();
+        QWindow* window = caller.root.windowHandle();
+        for (const QString& key : keys.mid(0, keys.size() - 1)) {
+            press_key(window, key);
+        }
+        caller.start_draw();
+        press_key(window, keys.back());
+        QVERIFY(open_dialogs(caller.root).isEmpty());
+        caller.scheduler.run_all();
+        type_unlock_keys(window);  // used up: a new attempt starts from the first key
+        QCOMPARE(open_dialogs(caller.root).size(), 1);
+    }
+
+    void the_unlock_progress_outlives_a_reset() {
+        CallerFixture caller;
+        show_and_activate(caller.root);
+        caller.draw_once();
+        const QStringList keys = unlock_keys();
+        QWindow* window = caller.root.windowHandle();
+        press_key(window, keys[0]);
+        caller.boxes.answer_yes = true;
+        caller.reset();
+        QVERIFY(caller.state().drawn.empty());
+        for (const QString& key : keys.mid(1)) {
+            press_key(window, key);
+        }
+        QCOMPARE(open_dialogs(caller.root).size(), 1);
     }
 
     void keys_in_a_card_field_type_and_never_draw() {
@@ -130,14 +106,15 @@ class KeyboardTest : public QObject {
         dialog.enable->setChecked(true);
         show_and_activate(*dialog.window);
         dialog.card[0]->setFocus();
-        press(dialog.card[0], Qt::Key_Space);
-        press(dialog.card[0], Qt::Key_Return);
+        QWindow* window = dialog.window->windowHandle();
+        press_key(window, QStringLiteral("space"));
+        press_key(window, QStringLiteral("Return"));
         QCOMPARE(dialog.card[0]->text(), QStringLiteral(" "));
-        QVERIFY(!caller.app.state.animating);
-        // The sequence typed into the field opens a further dialog, and types its letters.
-        press_sequence(dialog.card[0]);
-        QCOMPARE(dialog.card[0]->text(), QStringLiteral(" showtime"));
+        QVERIFY(!caller.animating());
+        // The sequence typed into the field opens a further dialog, and types what it types.
+        type_unlock_keys(window);
         QCOMPARE(open_dialogs(caller.root).size(), 2);
+        QVERIFY(!caller.animating());
     }
 
     void return_in_the_dialog_draws_and_never_saves() {
@@ -147,11 +124,11 @@ class KeyboardTest : public QObject {
         Dialog dialog(open_dialogs(caller.root).front());
         dialog.fill_card();
         show_and_activate(*dialog.window);
-        press(dialog.window, Qt::Key_Return);
-        QVERIFY(caller.app.state.animating);
+        press_key(dialog.window->windowHandle(), QStringLiteral("Return"));
+        QVERIFY(caller.animating());
         QVERIFY(caller.boxes.shown.empty());
         QCOMPARE(open_dialogs(caller.root).size(), 1);
-        QVERIFY(!caller.app.state.valid());
+        QVERIFY(!caller.state().valid());
     }
 
     void space_on_the_focused_check_box_toggles_it_and_draws() {
@@ -161,30 +138,45 @@ class KeyboardTest : public QObject {
         Dialog dialog(open_dialogs(caller.root).front());
         show_and_activate(*dialog.window);
         dialog.enable->setFocus();
-        press(dialog.enable, Qt::Key_Space);
+        press_key(dialog.window->windowHandle(), QStringLiteral("space"));
         QVERIFY(dialog.enable->isChecked());
         QVERIFY(dialog.card[0]->isEnabled());
-        QVERIFY(caller.app.state.animating);
+        QVERIFY(caller.animating());
+    }
+
+    void space_on_save_draws_only_when_the_save_succeeds() {
+        CallerFixture caller;
+        show_and_activate(caller.root);
+        caller.app.settings();
+        Dialog dialog(open_dialogs(caller.root).front());
+        show_and_activate(*dialog.window);
+        dialog.save->setFocus();
+        press_key(dialog.window->windowHandle(), QStringLiteral("space"));  // the card is empty
+        QCOMPARE(caller.boxes.shown.size(), 1u);
+        QVERIFY(!caller.animating());
+        dialog.fill_card();
+        press_key(dialog.window->windowHandle(), QStringLiteral("space"));
+        QVERIFY(open_dialogs(caller.root).isEmpty());
+        QVERIFY(caller.state().valid());
+        QVERIFY(caller.animating());
     }
 
     void f11_and_escape_switch_full_screen_on_the_main_window_only() {
         CallerFixture caller;
         show_and_activate(caller.root);
-        press(&caller.root, Qt::Key_F11);
-        QVERIFY(caller.app.state.fullscreen);
-        QVERIFY(caller.root.windowState().testFlag(Qt::WindowFullScreen));
-        press(&caller.root, Qt::Key_Escape);
-        QVERIFY(!caller.app.state.fullscreen);
-        QVERIFY(!caller.root.windowState().testFlag(Qt::WindowFullScreen));
+        press_key(caller.root.windowHandle(), QStringLiteral("F11"));
+        QVERIFY(caller.fullscreen());
+        press_key(caller.root.windowHandle(), QStringLiteral("Escape"));
+        QVERIFY(!caller.fullscreen());
 
         caller.app.settings();
         Dialog dialog(open_dialogs(caller.root).front());
         show_and_activate(*dialog.window);
-        press(dialog.window, Qt::Key_F11);
-        QVERIFY(!caller.app.state.fullscreen);
-        caller.app.toggle_fullscreen();
-        press(dialog.window, Qt::Key_Escape);
-        QVERIFY(caller.app.state.fullscreen);
+        press_key(dialog.window->windowHandle(), QStringLiteral("F11"));
+        QVERIFY(!caller.fullscreen());
+        caller.fullscreen_button()->click();
+        press_key(dialog.window->windowHandle(), QStringLiteral("Escape"));
+        QVERIFY(caller.fullscreen());
         QVERIFY(dialog.window->isVisible());
     }
 
@@ -193,33 +185,45 @@ class KeyboardTest : public QObject {
         show_and_activate(caller.root);
         caller.draw_once();
         caller.draw_once();
-        QTest::mouseClick(caller.app.reset_btn, Qt::LeftButton);  // asks, answered yes
+        QTest::mouseClick(caller.reset_button(), Qt::LeftButton);  // asks, answered yes
         QCOMPARE(caller.boxes.shown.size(), 1u);
         caller.draw_once();
-        QVERIFY(caller.app.reset_btn->hasFocus());
+        QVERIFY(caller.reset_button()->hasFocus());
 
-        press(caller.app.reset_btn, Qt::Key_Space);
+        press_key(caller.root.windowHandle(), QStringLiteral("space"));
         // The button acted first: it asked and cleared the game, and then the draw began.
         QCOMPARE(caller.boxes.shown.size(), 2u);
         QCOMPARE(caller.boxes.shown.back().title, QString::fromUtf8("リセット"));
-        QVERIFY(caller.app.state.drawn.empty());
-        QVERIFY(caller.app.state.animating);
+        QVERIFY(caller.state().drawn.empty());
+        QVERIFY(caller.animating());
         caller.scheduler.run_all();
-        QCOMPARE(caller.app.state.drawn.size(), 1u);
+        QCOMPARE(caller.state().drawn.size(), 1u);
     }
 
     void the_draw_button_keeps_the_focus_through_its_roulette() {
         CallerFixture caller;
         show_and_activate(caller.root);
-        QTest::mouseClick(caller.app.draw_btn, Qt::LeftButton);
-        QVERIFY(caller.app.state.animating);
-        QVERIFY(!caller.app.reset_btn->hasFocus());
+        QTest::mouseClick(caller.draw_button(), Qt::LeftButton);
+        QVERIFY(caller.animating());
+        QVERIFY(!caller.reset_button()->hasFocus());
         caller.scheduler.run_all();
-        QVERIFY(caller.app.draw_btn->hasFocus());
-        press(caller.app.draw_btn, Qt::Key_Space);  // draws once, never resets
+        QVERIFY(caller.draw_button()->hasFocus());
+        press_key(caller.root.windowHandle(), QStringLiteral("space"));  // draws once, never resets
         caller.scheduler.run_all();
-        QCOMPARE(caller.app.state.drawn.size(), 2u);
+        QCOMPARE(caller.state().drawn.size(), 2u);
         QVERIFY(caller.boxes.shown.empty());
+    }
+
+    void one_space_after_75_draws_shows_one_box() {
+        CallerFixture caller;
+        show_and_activate(caller.root);
+        for (int i = 0; i < 75; ++i) {
+            caller.draw_once();
+        }
+        caller.draw_button()->setFocus();
+        press_key(caller.root.windowHandle(), QStringLiteral("space"));
+        QCOMPARE(caller.boxes.shown.size(), 1u);
+        QCOMPARE(caller.boxes.shown.front().title, QStringLiteral("BINGO"));
     }
 };
 

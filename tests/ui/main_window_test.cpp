@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "tests/ui/caller_fixture.h"
+#include "tests/ui/key_strokes.h"
 
 using zantie::testing::CallerFixture;
 
@@ -22,10 +23,10 @@ QColor foreground(const QLabel* cell) {
 }
 
 // Every board cell's expected background, from the history alone.
-void verify_board(const zantie::BingoApp& app) {
-    const std::vector<int>& drawn = app.state.drawn;
+void verify_board(const CallerFixture& app) {
+    const std::vector<int>& drawn = app.state().drawn;
     for (int number = 1; number <= 75; ++number) {
-        const QLabel* cell = app.ball_labels[static_cast<std::size_t>(number)];
+        const QLabel* cell = app.ball(number);
         QCOMPARE(cell->text(), QString::asprintf("%02d", number));
         const bool is_drawn = std::find(drawn.begin(), drawn.end(), number) != drawn.end();
         const QColor expected = !is_drawn ? UNDRAWN : number == drawn.back() ? LATEST : EARLIER;
@@ -50,15 +51,15 @@ class MainWindowTest : public QObject {
   private slots:
     void starts_with_an_empty_game() {
         CallerFixture caller;
-        const zantie::BingoApp& app = caller.app;
+        const CallerFixture& app = caller;
         QCOMPARE(caller.root.windowTitle(), QStringLiteral("Zantie Bingo Ver.1.00"));
         QCOMPARE(caller.root.size(), QSize(980, 720));
         QCOMPARE(caller.root.minimumSize(), QSize(820, 620));
-        QCOMPARE(app.number_label->text(), QStringLiteral("--"));
-        QCOMPARE(app.recent_label->text(), QStringLiteral("--"));
-        QCOMPARE(app.remaining_label->text(), QString::fromUtf8("残り 75 球"));
-        QCOMPARE(app.number_label->font().pointSize(), 132);
-        QVERIFY(app.number_label->font().bold());
+        QCOMPARE(app.label("number")->text(), QStringLiteral("--"));
+        QCOMPARE(app.label("recent")->text(), QStringLiteral("--"));
+        QCOMPARE(app.label("remaining")->text(), QString::fromUtf8("残り 75 球"));
+        QCOMPARE(app.label("number")->font().pointSize(), 132);
+        QVERIFY(app.label("number")->font().bold());
         verify_board(app);
 
         QCOMPARE(texts_of_buttons(caller.root),
@@ -85,17 +86,15 @@ class MainWindowTest : public QObject {
 
     void board_runs_five_balls_a_row() {
         CallerFixture caller;
-        const auto* board =
-            qobject_cast<QGridLayout*>(caller.app.ball_labels[1]->parentWidget()->layout());
+        const auto* board = qobject_cast<QGridLayout*>(caller.ball(1)->parentWidget()->layout());
         QVERIFY(board != nullptr);
         const auto position = [&](int number) {
             int row = 0;
             int column = 0;
             int row_span = 0;
             int column_span = 0;
-            board->getItemPosition(
-                board->indexOf(caller.app.ball_labels[static_cast<std::size_t>(number)]), &row,
-                &column, &row_span, &column_span);
+            board->getItemPosition(board->indexOf(caller.ball(number)), &row, &column, &row_span,
+                                   &column_span);
             return QPoint(column, row);
         };
         QCOMPARE(position(1), QPoint(0, 0));
@@ -106,11 +105,11 @@ class MainWindowTest : public QObject {
     void first_draw_darkens_its_cell_only() {
         CallerFixture caller;
         caller.draw_once();
-        const zantie::BingoApp& app = caller.app;
-        QCOMPARE(app.state.drawn.size(), 1u);
-        QCOMPARE(app.number_label->text(), QString::number(app.state.drawn.back()));
-        QCOMPARE(app.recent_label->text(), QStringLiteral("--"));
-        QCOMPARE(app.remaining_label->text(), QString::fromUtf8("残り 74 球"));
+        const CallerFixture& app = caller;
+        QCOMPARE(app.state().drawn.size(), 1u);
+        QCOMPARE(app.label("number")->text(), QString::number(app.state().drawn.back()));
+        QCOMPARE(app.label("recent")->text(), QStringLiteral("--"));
+        QCOMPARE(app.label("remaining")->text(), QString::fromUtf8("残り 74 球"));
         verify_board(app);
     }
 
@@ -119,36 +118,33 @@ class MainWindowTest : public QObject {
         for (int i = 0; i < 10; ++i) {
             caller.draw_once();
         }
-        const std::vector<int>& d = caller.app.state.drawn;
+        const std::vector<int>& d = caller.state().drawn;
         QStringList expected;
         for (std::size_t i = 8; i >= 1; --i) {  // d9 down to d2
             expected << QString::number(d[i]);
         }
-        QCOMPARE(caller.app.recent_label->text(), expected.join(QStringLiteral("   ")));
-        QCOMPARE(caller.app.number_label->text(), QString::number(d[9]));
-        QCOMPARE(caller.app.remaining_label->text(), QString::fromUtf8("残り 65 球"));
-        verify_board(caller.app);
+        QCOMPARE(caller.label("recent")->text(), expected.join(QStringLiteral("   ")));
+        QCOMPARE(caller.label("number")->text(), QString::number(d[9]));
+        QCOMPARE(caller.label("remaining")->text(), QString::fromUtf8("残り 65 球"));
+        verify_board(caller);
     }
 
     void fullscreen_button_twice_returns_to_a_window() {
         CallerFixture caller;
         caller.root.show();
         QVERIFY(QTest::qWaitForWindowExposed(&caller.root));
-        caller.app.exit_fullscreen();  // nothing to leave
-        QVERIFY(!caller.app.state.fullscreen);
-        QVERIFY(!caller.root.windowState().testFlag(Qt::WindowFullScreen));
+        QWindow* window = caller.root.windowHandle();
+        zantie::testing::press_key(window, QStringLiteral("Escape"));  // nothing to leave
+        QVERIFY(!caller.fullscreen());
 
-        QTest::mouseClick(caller.app.fullscreen_btn, Qt::LeftButton);
-        QVERIFY(caller.app.state.fullscreen);
-        QVERIFY(caller.root.windowState().testFlag(Qt::WindowFullScreen));
-        QTest::mouseClick(caller.app.fullscreen_btn, Qt::LeftButton);
-        QVERIFY(!caller.app.state.fullscreen);
-        QVERIFY(!caller.root.windowState().testFlag(Qt::WindowFullScreen));
+        QTest::mouseClick(caller.fullscreen_button(), Qt::LeftButton);
+        QVERIFY(caller.fullscreen());
+        QTest::mouseClick(caller.fullscreen_button(), Qt::LeftButton);
+        QVERIFY(!caller.fullscreen());
 
-        caller.app.toggle_fullscreen();
-        caller.app.exit_fullscreen();
-        QVERIFY(!caller.app.state.fullscreen);
-        QVERIFY(!caller.root.windowState().testFlag(Qt::WindowFullScreen));
+        caller.fullscreen_button()->click();
+        zantie::testing::press_key(window, QStringLiteral("Escape"));
+        QVERIFY(!caller.fullscreen());
     }
 };
 

@@ -14,6 +14,7 @@
 #include <random>
 #include <set>
 
+#include "app/bingo_app.h"
 #include "draw/random_source.h"
 #include "tests/ui/box_answerer.h"
 #include "tests/ui/caller_fixture.h"
@@ -21,7 +22,6 @@
 #include "tests/ui/dialog_access.h"
 #include "tests/ui/fakes.h"
 #include "tests/ui/key_strokes.h"
-#include "ui/bingo_app.h"
 #include "ui/message_boxes.h"
 
 using zantie::testing::BoxAnswerer;

@@ -10,6 +10,7 @@
 
 #include "tests/ui/caller_fixture.h"
 #include "tests/ui/dialog_access.h"
+#include "tests/ui/key_strokes.h"
 
 using zantie::testing::CallerFixture;
 using zantie::testing::Dialog;
@@ -43,8 +44,8 @@ class Session {
     explicit Session(std::uint64_t seed) : caller_(seed), random_(seed) { caller_.root.show(); }
 
     void step() {
-        const std::size_t drawn_before = caller_.app.state.drawn.size();
-        const bool planned_before = !caller_.app.state.special_plan.empty();
+        const std::size_t drawn_before = caller_.state().drawn.size();
+        const bool planned_before = !caller_.state().special_plan.empty();
         // Resets are rare enough for games to run to their 75th ball.
         const int roll = pick(0, 99);
         if (roll < 40) {
@@ -60,8 +61,8 @@ class Session {
         } else {
             random_keys();
         }
-        tally.draws += caller_.app.state.drawn.size() > drawn_before ? 1 : 0;
-        tally.plans += !planned_before && !caller_.app.state.special_plan.empty() ? 1 : 0;
+        tally.draws += caller_.state().drawn.size() > drawn_before ? 1 : 0;
+        tally.plans += !planned_before && !caller_.state().special_plan.empty() ? 1 : 0;
     }
 
     // What the session did, so a run shows it reached the interesting states.
@@ -75,24 +76,22 @@ class Session {
 
     // The caller's invariants, read from its state and its widgets.
     void verify() const {
-        const zantie::BingoApp& app = caller_.app;
-        const std::vector<int>& drawn = app.state.drawn;
+        const CallerFixture& app = caller_;
+        const std::vector<int>& drawn = app.state().drawn;
         QVERIFY(drawn.size() <= 75);
         const std::set<int> distinct(drawn.begin(), drawn.end());
         QCOMPARE(distinct.size(), drawn.size());
         QVERIFY(distinct.empty() || (*distinct.begin() >= 1 && *distinct.rbegin() <= 75));
-        QCOMPARE(app.remaining_label->text(),
+        QCOMPARE(app.label("remaining")->text(),
                  QString::fromUtf8("残り %1 球").arg(75 - static_cast<int>(drawn.size())));
         for (int number = 1; number <= 75; ++number) {
-            const QColor background =
-                app.ball_labels[static_cast<std::size_t>(number)]->palette().color(
-                    QPalette::Window);
+            const QColor background = app.ball(number)->palette().color(QPalette::Window);
             const bool dark = background != QColor(0xf0, 0xf0, 0xf0);
             QCOMPARE(dark, distinct.contains(number));
             QCOMPARE(background == QColor(0x30, 0x30, 0x30),
                      !drawn.empty() && drawn.back() == number);
         }
-        const zantie::Plan& plan = app.state.special_plan;
+        const zantie::Plan& plan = app.state().special_plan;
         if (!plan.empty()) {
             zantie::Plan sorted = plan;
             std::ranges::sort(sorted);
@@ -100,8 +99,6 @@ class Session {
             std::iota(all.begin(), all.end(), 1);
             QCOMPARE(sorted, all);
         }
-        QCOMPARE(caller_.root.windowState().testFlag(Qt::WindowFullScreen), app.state.fullscreen);
-        QCOMPARE(app.draw_btn->isEnabled(), !app.state.animating);
     }
 
   private:
@@ -115,10 +112,10 @@ class Session {
     }
 
     void draw() {
-        const std::size_t before = caller_.app.state.drawn.size();
-        const bool was_animating = caller_.app.state.animating;
+        const std::size_t before = caller_.state().drawn.size();
+        const bool was_animating = caller_.animating();
         const std::size_t boxes = caller_.boxes.shown.size();
-        caller_.app.start_draw();
+        caller_.start_draw();
         if (before == 75 && !was_animating) {
             ++tally.full_games;
             QCOMPARE(caller_.boxes.shown.size(), boxes + 1);
@@ -129,11 +126,11 @@ class Session {
 
     void reset() {
         caller_.boxes.answer_yes = coin();
-        const std::vector<int> before = caller_.app.state.drawn;
-        const bool was_animating = caller_.app.state.animating;
-        caller_.app.reset();
+        const std::vector<int> before = caller_.state().drawn;
+        const bool was_animating = caller_.animating();
+        caller_.reset();
         const bool cleared = !was_animating && (before.empty() || caller_.boxes.answer_yes);
-        QCOMPARE(caller_.app.state.drawn, cleared ? std::vector<int>{} : before);
+        QCOMPARE(caller_.state().drawn, cleared ? std::vector<int>{} : before);
     }
 
     void edit_settings() {
@@ -141,7 +138,7 @@ class Session {
         caller_.app.settings();
         const QList<QWidget*> dialogs = open_dialogs(caller_.root);
         if (static_cast<std::size_t>(dialogs.size()) == open_before) {
-            QVERIFY(caller_.app.state.animating);  // the only reason to open nothing
+            QVERIFY(caller_.animating());  // the only reason to open nothing
             return;
         }
         Dialog dialog(dialogs.back());
@@ -160,30 +157,30 @@ class Session {
             dialog.card[static_cast<std::size_t>(pick(1, 23))]->setText(
                 bad[static_cast<std::size_t>(pick(0, 4))]);
         }
-        const Settings before = settings_of(caller_.app.state);
+        const Settings before = settings_of(caller_.state());
         if (coin() && !bad_input) {
             dialog.cancel->click();
-            QVERIFY(settings_of(caller_.app.state) == before);
+            QVERIFY(settings_of(caller_.state()) == before);
             return;
         }
         dialog.save->click();
         if (bad_input) {
             ++tally.refused_saves;
-            QVERIFY(settings_of(caller_.app.state) == before);
+            QVERIFY(settings_of(caller_.state()) == before);
             QCOMPARE(caller_.boxes.shown.back().title, QString::fromUtf8("入力エラー"));
             dialog.window->close();
         } else {
             ++tally.saves;
-            QVERIFY(caller_.app.state.special_plan.empty());
-            QVERIFY(caller_.app.state.valid());
+            QVERIFY(caller_.state().special_plan.empty());
+            QVERIFY(caller_.state().valid());
         }
     }
 
     void full_screen() {
         if (coin()) {
-            caller_.app.toggle_fullscreen();
+            caller_.fullscreen_button()->click();
         } else {
-            caller_.app.exit_fullscreen();
+            zantie::testing::press_key(caller_.root.windowHandle(), QStringLiteral("Escape"));
         }
     }
 

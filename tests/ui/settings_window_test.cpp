@@ -6,6 +6,7 @@
 
 #include "tests/ui/caller_fixture.h"
 #include "tests/ui/dialog_access.h"
+#include "ui/settings_window.h"
 
 using zantie::testing::CallerFixture;
 using zantie::testing::Dialog;
@@ -37,18 +38,21 @@ QLabel* label_with_text(const QWidget* window, const QString& text) {
 
 }  // namespace
 
-class SettingsDialogTest : public QObject {
+class SettingsWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void opens_with_its_texts_and_the_current_settings() {
-        CallerFixture caller;
-        caller.app.state.participants = 123;
-        caller.app.state.special_mode = "露骨";
-        Dialog dialog = open_dialog(caller);
-        QWidget* window = dialog.window;
+    void opens_with_its_texts_and_the_given_settings() {
+        QWidget owner;
+        zantie::testing::ScriptedMessageBoxes boxes;
+        zantie::SpecialSettings settings;
+        settings.participants = 123;
+        settings.mode = "露骨";
+        QWidget* window = new zantie::SettingsWindow(owner, settings, boxes, {}, {});
+        window->show();
+        Dialog dialog(window);
         QVERIFY(window->isWindow());
-        QCOMPARE(window->parentWidget(), &caller.root);
+        QCOMPARE(window->parentWidget(), &owner);
         QVERIFY(!window->isModal());
         QVERIFY(window->width() >= 540);
         QCOMPARE(window->minimumSize(), window->maximumSize());  // not resizable
@@ -183,8 +187,7 @@ class SettingsDialogTest : public QObject {
         QFETCH(QString, error);
         QFETCH(int, saved_participants);
         CallerFixture caller;
-        zantie::BingoState& state = caller.app.state;
-        state.special_plan = {5};  // stands for a plan: only its emptying matters here
+        const zantie::BingoState& state = caller.state();
         Dialog dialog = open_dialog(caller);
         dialog.enable->setChecked(true);
         dialog.mode->setCurrentText(QString::fromUtf8("露骨"));
@@ -204,7 +207,6 @@ class SettingsDialogTest : public QObject {
             QCOMPARE(state.participants, saved_participants);
             QVERIFY(state.valid());
             QCOMPARE(state.card[2][2], zantie::FREE);
-            QVERIFY(state.special_plan.empty());
             return;
         }
         QCOMPARE(caller.boxes.shown.size(), 1u);
@@ -215,10 +217,7 @@ class SettingsDialogTest : public QObject {
         // The dialog stays as typed and the caller's settings are untouched.
         QCOMPARE(open_dialogs(caller.root).size(), 1);
         QCOMPARE(dialog.people->text(), people);
-        QVERIFY(!state.special_enabled);
-        QCOMPARE(state.participants, 50);
-        QVERIFY(!state.valid());
-        QCOMPARE(state.special_plan.size(), 1u);
+        QVERIFY(state.special_settings() == zantie::SpecialSettings{});
     }
 
     void save_reads_the_numbers_it_applies() {
@@ -228,10 +227,10 @@ class SettingsDialogTest : public QObject {
         dialog.fill_card(52);
         dialog.card[0]->setText(QStringLiteral("0_7"));
         dialog.save->click();
-        QCOMPARE(caller.app.state.participants, 50);
-        QCOMPARE(caller.app.state.card[0][0], 7);
-        QCOMPARE(caller.app.state.card[4][4], 75);
-        QVERIFY(!caller.app.state.special_enabled);  // saved with the check box off
+        QCOMPARE(caller.state().participants, 50);
+        QCOMPARE(caller.state().card[0][0], 7);
+        QCOMPARE(caller.state().card[4][4], 75);
+        QVERIFY(!caller.state().special_enabled);  // saved with the check box off
     }
 
     void range_comes_before_duplicates() {
@@ -265,8 +264,8 @@ class SettingsDialogTest : public QObject {
                 dialog.window->close();
             }
             QVERIFY(open_dialogs(caller.root).isEmpty());
-            QVERIFY(!caller.app.state.special_enabled);
-            QCOMPARE(caller.app.state.participants, 50);
+            QVERIFY(!caller.state().special_enabled);
+            QCOMPARE(caller.state().participants, 50);
         }
     }
 
@@ -281,13 +280,13 @@ class SettingsDialogTest : public QObject {
         second.fill_card(40);
         second.save->click();
         first.save->click();
-        QCOMPARE(caller.app.state.participants, 11);
-        QCOMPARE(caller.app.state.card[0][0], 1);
+        QCOMPARE(caller.state().participants, 11);
+        QCOMPARE(caller.state().card[0][0], 1);
     }
 
     void no_dialog_opens_during_a_draw() {
         CallerFixture caller;
-        caller.app.start_draw();
+        caller.start_draw();
         caller.app.settings();
         QVERIFY(open_dialogs(caller.root).isEmpty());
         caller.scheduler.run_all();
@@ -305,9 +304,9 @@ class SettingsDialogTest : public QObject {
         dialog.mode->setCurrentText(QString::fromUtf8("王様"));
         dialog.fill_card(1);
         dialog.save->click();
-        QVERIFY(caller.app.state.special_plan.empty());
+        QVERIFY(caller.state().special_plan.empty());
         caller.draw_once();
-        const zantie::BingoState& state = caller.app.state;
+        const zantie::BingoState& state = caller.state();
         QCOMPARE(state.special_plan.size(), 75u);
         QCOMPARE(state.drawn.back(), state.special_plan[5]);
         const std::set<int> distinct(state.drawn.begin(), state.drawn.end());
@@ -339,5 +338,5 @@ class SettingsDialogTest : public QObject {
     }
 };
 
-ZANTIE_QTEST_MAIN(SettingsDialogTest)
-#include "settings_dialog_test.moc"
+ZANTIE_QTEST_MAIN(SettingsWindowTest)
+#include "settings_window_test.moc"

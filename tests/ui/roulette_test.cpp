@@ -5,40 +5,42 @@
 #include <set>
 
 #include "tests/ui/caller_fixture.h"
+#include "tests/ui/dialog_access.h"
 
 using zantie::testing::CallerFixture;
+using zantie::testing::save_settings;
 
-class DrawAnimationTest : public QObject {
+class RouletteTest : public QObject {
     Q_OBJECT
 
   private slots:
     void roulette_runs_twelve_slowing_frames_then_commits() {
         CallerFixture caller;
-        zantie::BingoApp& app = caller.app;
+        CallerFixture& app = caller;
         for (int i = 0; i < 30; ++i) {
             caller.draw_once();
         }
-        const std::set<int> earlier(app.state.drawn.begin(), app.state.drawn.end());
+        const std::set<int> earlier(app.state().drawn.begin(), app.state().drawn.end());
         caller.scheduler.delays.clear();
 
         app.start_draw();
-        QVERIFY(app.state.animating);
-        QVERIFY(!app.draw_btn->isEnabled());
+        QVERIFY(app.animating());
+        QVERIFY(!app.draw_button()->isEnabled());
         for (int frame = 0; frame < 12; ++frame) {
             // Each frame shows an undrawn number, and nothing is committed before the last.
-            QVERIFY(!earlier.contains(app.number_label->text().toInt()));
-            QCOMPARE(app.state.drawn.size(), 30u);
+            QVERIFY(!earlier.contains(app.label("number")->text().toInt()));
+            QCOMPARE(app.state().drawn.size(), 30u);
             caller.scheduler.run_next();
         }
         QVERIFY(!caller.scheduler.has_pending());
         QCOMPARE(caller.scheduler.delays,
                  (std::vector<int>{45, 53, 61, 69, 77, 85, 93, 101, 109, 117, 125, 133}));
-        QCOMPARE(app.state.drawn.size(), 31u);
-        QVERIFY(!earlier.contains(app.state.drawn.back()));
-        QVERIFY(!app.state.animating);
-        QVERIFY(app.draw_btn->isEnabled());
-        QCOMPARE(app.number_label->text(), QString::number(app.state.drawn.back()));
-        QCOMPARE(app.remaining_label->text(), QString::fromUtf8("残り 44 球"));
+        QCOMPARE(app.state().drawn.size(), 31u);
+        QVERIFY(!earlier.contains(app.state().drawn.back()));
+        QVERIFY(!app.animating());
+        QVERIFY(app.draw_button()->isEnabled());
+        QCOMPARE(app.label("number")->text(), QString::number(app.state().drawn.back()));
+        QCOMPARE(app.label("remaining")->text(), QString::fromUtf8("残り 44 球"));
     }
 
     void late_timers_do_not_stretch_the_roulette() {
@@ -57,30 +59,30 @@ class DrawAnimationTest : public QObject {
         for (int i = 0; i < 74; ++i) {
             caller.draw_once();
         }
-        std::vector<int> drawn = caller.app.state.drawn;
+        std::vector<int> drawn = caller.state().drawn;
         std::sort(drawn.begin(), drawn.end());
         int last = 1;
         while (std::binary_search(drawn.begin(), drawn.end(), last)) {
             ++last;
         }
-        caller.app.start_draw();
+        caller.start_draw();
         for (int frame = 0; frame < 12; ++frame) {
-            QCOMPARE(caller.app.number_label->text(), QString::number(last));
+            QCOMPARE(caller.label("number")->text(), QString::number(last));
             caller.scheduler.run_next();
         }
-        QCOMPARE(caller.app.state.drawn.back(), last);
-        QCOMPARE(caller.app.remaining_label->text(), QString::fromUtf8("残り 0 球"));
+        QCOMPARE(caller.state().drawn.back(), last);
+        QCOMPARE(caller.label("remaining")->text(), QString::fromUtf8("残り 0 球"));
     }
 
     void a_double_click_draws_once() {
         CallerFixture caller;
         caller.root.show();
         QVERIFY(QTest::qWaitForWindowExposed(&caller.root));
-        QTest::mouseDClick(caller.app.draw_btn, Qt::LeftButton);
-        QTest::mouseClick(caller.app.draw_btn, Qt::LeftButton);
-        caller.app.start_draw();
+        QTest::mouseDClick(caller.draw_button(), Qt::LeftButton);
+        QTest::mouseClick(caller.draw_button(), Qt::LeftButton);
+        caller.start_draw();
         caller.scheduler.run_all();
-        QCOMPARE(caller.app.state.drawn.size(), 1u);
+        QCOMPARE(caller.state().drawn.size(), 1u);
         QCOMPARE(caller.scheduler.delays.size(), 12u);
     }
 
@@ -89,13 +91,13 @@ class DrawAnimationTest : public QObject {
         for (int i = 0; i < 75; ++i) {
             caller.draw_once();
         }
-        const std::vector<int> drawn = caller.app.state.drawn;
+        const std::vector<int> drawn = caller.state().drawn;
         QCOMPARE(std::set<int>(drawn.begin(), drawn.end()).size(), 75u);
-        caller.app.start_draw();
+        caller.start_draw();
         QVERIFY(!caller.scheduler.has_pending());
-        QVERIFY(!caller.app.state.animating);
-        QCOMPARE(caller.app.state.drawn, drawn);
-        QCOMPARE(caller.app.remaining_label->text(), QString::fromUtf8("残り 0 球"));
+        QVERIFY(!caller.animating());
+        QCOMPARE(caller.state().drawn, drawn);
+        QCOMPARE(caller.label("remaining")->text(), QString::fromUtf8("残り 0 球"));
         QCOMPARE(caller.boxes.shown.size(), 1u);
         const auto& box = caller.boxes.shown.front();
         QCOMPARE(box.kind, QStringLiteral("information"));
@@ -125,17 +127,16 @@ class DrawAnimationTest : public QObject {
         QFETCH(bool, clears);
 
         CallerFixture caller;
-        zantie::BingoApp& app = caller.app;
-        app.state.special_plan = {1, 2, 3};  // stands for a plan: only its emptying matters here
-        app.state.special_enabled = true;
-        app.state.command_buffer = {"Home"};
+        CallerFixture& app = caller;
+        // A special draw, so that the game has a plan to lose.
+        save_settings(caller.app, caller.root, true, QString::fromUtf8("露骨"));
         for (int i = 0; i < draws; ++i) {
             caller.draw_once();
         }
         if (during_roulette) {
             app.start_draw();
         }
-        const std::vector<int> before = app.state.drawn;
+        const std::vector<int> before = app.state().drawn;
         caller.boxes.answer_yes = answer_yes;
 
         app.reset();
@@ -149,24 +150,21 @@ class DrawAnimationTest : public QObject {
             QCOMPARE(box.text, QString::fromUtf8("抽選履歴をすべて消しますか？"));
         }
         if (clears) {
-            QVERIFY(app.state.drawn.empty());
-            QVERIFY(app.state.special_plan.empty());
-            QCOMPARE(app.number_label->text(), QStringLiteral("--"));
-            QCOMPARE(app.recent_label->text(), QStringLiteral("--"));
-            QCOMPARE(app.remaining_label->text(), QString::fromUtf8("残り 75 球"));
-            QCOMPARE(app.ball_labels[1]->palette().color(QPalette::Window),
-                     QColor(0xf0, 0xf0, 0xf0));
+            QVERIFY(app.state().drawn.empty());
+            QVERIFY(app.state().special_plan.empty());
+            QCOMPARE(app.label("number")->text(), QStringLiteral("--"));
+            QCOMPARE(app.label("recent")->text(), QStringLiteral("--"));
+            QCOMPARE(app.label("remaining")->text(), QString::fromUtf8("残り 75 球"));
+            QCOMPARE(app.ball(1)->palette().color(QPalette::Window), QColor(0xf0, 0xf0, 0xf0));
         } else {
-            QCOMPARE(app.state.drawn, before);
-            QCOMPARE(app.state.special_plan.size(), 3u);
+            QCOMPARE(app.state().drawn, before);
+            QCOMPARE(app.state().special_plan.size(), before.empty() ? 0u : 75u);
         }
-        // The settings and the unlock progress outlive a reset.
-        QVERIFY(app.state.special_enabled);
-        QCOMPARE(app.state.command_buffer, (std::vector<std::string>{"Home"}));
+        QVERIFY(app.state().special_enabled);  // the settings outlive a reset
 
         if (during_roulette) {  // the draw under way is committed as usual
             caller.scheduler.run_all();
-            QCOMPARE(app.state.drawn.size(), before.size() + 1);
+            QCOMPARE(app.state().drawn.size(), before.size() + 1);
         }
     }
 
@@ -178,13 +176,14 @@ class DrawAnimationTest : public QObject {
         auto root = std::make_unique<QWidget>();
         auto caller = std::make_unique<zantie::BingoApp>(*root, random, scheduler, boxes);
         root->show();
-        caller->start_draw();
-        QVERIFY(caller->state.animating);
+        auto* draw_button = root->findChild<QPushButton*>(QStringLiteral("draw"));
+        draw_button->click();
+        QVERIFY(!draw_button->isEnabled());  // the roulette runs
         caller.reset();  // the program's end: the caller goes first, then its window
         root.reset();
         QTest::qWait(150);  // past the first frames' timers
     }
 };
 
-ZANTIE_QTEST_MAIN(DrawAnimationTest)
-#include "draw_animation_test.moc"
+ZANTIE_QTEST_MAIN(RouletteTest)
+#include "roulette_test.moc"

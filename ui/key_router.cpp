@@ -1,0 +1,95 @@
+#include "ui/key_router.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace zantie {
+
+namespace {
+
+// The fields typed into, where keys feed the tracker and never draw. A mode selector counts, and
+// so does a popup of a field: the selector's open list, a text field's context menu.
+bool is_text_field(const QWidget* widget) {
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        if (qobject_cast<const QLineEdit*>(widget) != nullptr ||
+            qobject_cast<const QComboBox*>(widget) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool is_draw_key(const QString& symbol) {
+    return symbol == QLatin1String("space") || symbol == QLatin1String("Return") ||
+           symbol == QLatin1String("KP_Enter");
+}
+
+}  // namespace
+
+KeyRouter::KeyRouter(MainWindow& window, Roulette& roulette, UnlockTracker tracker,
+                     std::function<void()> open_settings)
+    : window_(window),
+      roulette_(roulette),
+      tracker_(std::move(tracker)),
+      open_settings_(std::move(open_settings)) {
+    KeyHookApplication::require().set_key_hook(this);
+}
+
+KeyRouter::~KeyRouter() {
+    KeyHookApplication::require().remove_key_hook(this);
+}
+
+void KeyRouter::press_begins() {
+    presses_.push_back({});
+}
+
+void KeyRouter::press_ends(const QKeyEvent& event, QWidget* source) {
+    if (source != nullptr) {
+        const KeyPress press{key_symbol(event), source, event.isAutoRepeat()};
+        if (source->window() == &window_.root()) {
+            if (press.symbol == QLatin1String("F11")) {
+                window_.toggle_fullscreen();
+            } else if (press.symbol == QLatin1String("Escape")) {
+                window_.exit_fullscreen();
+            }
+        }
+        key(press);
+    }
+    presses_.pop_back();
+}
+
+void KeyRouter::key(const KeyPress& press) {
+    if (is_text_field(press.source)) {
+        track_sequence(press.symbol);
+    } else if (is_draw_key(press.symbol)) {
+        if (!press.auto_repeat) {  // a key held down draws once
+            request_draw();
+        }
+    } else {
+        track_sequence(press.symbol);
+    }
+}
+
+void KeyRouter::track_sequence(const QString& symbol) {
+    if (tracker_.track(symbol.toStdString())) {
+        open_settings_();
+    }
+}
+
+void KeyRouter::request_draw() {
+    if (!presses_.empty()) {
+        if (presses_.back().draw_used) {
+            return;
+        }
+        presses_.back().draw_used = true;
+    }
+    roulette_.start_draw();
+}
+
+void KeyRouter::use_up_press() {
+    if (!presses_.empty()) {
+        presses_.back().draw_used = true;
+    }
+}
+
+}  // namespace zantie

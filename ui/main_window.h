@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "draw/card.h"
+#include "ui/bound_text.h"
+
+namespace zantie {
+
+// The main window: the big number, the ball board, the recent strip, the remaining counter, the
+// three buttons and the full-screen switch. It shows what it is told; the game lives elsewhere.
+class MainWindow {
+  public:
+    // Makes `root` the caller's main window: title, size and layout, showing a game not begun.
+    // `root` must outlive this object.
+    explicit MainWindow(QWidget& root);
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    QWidget& root() const { return root_; }
+    QPushButton& draw_button() const { return *draw_btn_; }
+    QPushButton& reset_button() const { return *reset_btn_; }
+    QPushButton& fullscreen_button() const { return *fullscreen_btn_; }
+
+    // Repaints every board cell and the recent strip from the history, oldest first.
+    void refresh(const std::vector<int>& drawn);
+    // The big number display: a number, or "--" before the first draw.
+    void show_current(const QString& text) { current_.set(text); }
+    void show_remaining(int count);
+
+    // While a draw runs, the draw button is disabled. Its window's focus stays where the person
+    // put it: had it been on the draw button, it returns there afterwards.
+    void set_drawing(bool drawing);
+
+    // Full screen as the caller last asked for it, never read back from the window system.
+    void toggle_fullscreen();
+    void exit_fullscreen();
+    bool fullscreen() const { return fullscreen_; }
+
+  private:
+    void build_ui();
+    void apply_fullscreen();
+
+    QWidget& root_;
+    BoundText current_{QStringLiteral("--")};
+    BoundText remaining_;
+    BoundText recent_{QStringLiteral("--")};
+    std::array<QLabel*, MAX_NUMBER + 1> ball_labels_{};  // index = ball number; 0 unused
+    QPushButton* draw_btn_ = nullptr;
+    QPushButton* reset_btn_ = nullptr;
+    QPushButton* fullscreen_btn_ = nullptr;
+    bool fullscreen_ = false;
+    bool focus_parked_ = false;
+};
+
+}  // namespace zantie

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+#include "draw/bingo_state.h"
+#include "ui/main_window.h"
+#include "ui/message_boxes.h"
+#include "ui/scheduler.h"
+
+namespace zantie {
+
+// The two commands that change the game: a draw, which fixes its number at once and then plays
+// twelve slowing frames of random numbers before the number settles and is committed; and the
+// reset, which asks first once numbers are drawn. Neither does anything while a draw runs.
+class Roulette {
+  public:
+    Roulette(BingoState& state, MainWindow& window, Scheduler& scheduler, MessageBoxes& boxes);
+    Roulette(const Roulette&) = delete;
+    Roulette& operator=(const Roulette&) = delete;
+
+    void start_draw();
+    void reset();
+
+    bool animating() const { return animating_; }
+
+  private:
+    // Frame `frame` of the draw running now, due at `due`; the last one commits the draw.
+    void tick(int frame, Scheduler::Clock::time_point due);
+    void commit();
+
+    BingoState& state_;
+    MainWindow& window_;
+    Scheduler& scheduler_;
+    MessageBoxes& boxes_;
+    bool animating_ = false;
+    int final_number_ = 0;   // the number of the draw running now
+    std::vector<int> pool_;  // what its frames show: the numbers undrawn when it started
+    QObject lifetime_;       // context of every pending frame: none outlives this object
+};
+
+}  // namespace zantie
