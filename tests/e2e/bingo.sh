@@ -3,14 +3,7 @@
 # Space shows the "all numbers drawn" box exactly once.
 # usage: bingo.sh PATH_TO_CALLER
 source "$(dirname "$0")/x_session.sh"
-command -v openbox >/dev/null || { echo "SKIPPED: openbox is not installed" >&2; exit 77; }
-
-start_x
-openbox --sm-disable >"$work_dir/openbox.log" 2>&1 &
-sleep 0.5
-start_caller "$1"
-[ -n "$window_id" ] || fail "the main window did not appear"
-xdotool windowactivate --sync "$window_id"
+start_caller_with_window_manager "$1"
 
 for drawn in $(seq 75); do
     xdotool key space

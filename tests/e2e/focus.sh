@@ -10,14 +10,7 @@
 source "$(dirname "$0")/x_session.sh"
 caller=$1
 shift
-command -v openbox >/dev/null || { echo "SKIPPED: openbox is not installed" >&2; exit 77; }
-
-start_x
-openbox --sm-disable >"$work_dir/openbox.log" 2>&1 &
-sleep 0.5
-start_caller "$caller"
-[ -n "$window_id" ] || fail "the main window did not appear"
-xdotool windowactivate --sync "$window_id"
+start_caller_with_window_manager "$caller"
 
 # Positions in the windows' own layouts: the main window's reset button, and the settings
 # window's first card field, its FREE cell, a blank area and the label above the card.

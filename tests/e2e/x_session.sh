@@ -41,6 +41,18 @@ start_caller() {
     sleep 0.5  # the first frame is painted after the window maps
 }
 
+# Starts an X server with a window manager (openbox), which full screen, window activation and
+# closing a window need, and the caller on it, active; sets window_id.
+start_caller_with_window_manager() {
+    command -v openbox >/dev/null || { echo "SKIPPED: openbox is not installed" >&2; exit 77; }
+    start_x
+    openbox --sm-disable >"$work_dir/openbox.log" 2>&1 &
+    sleep 0.5
+    start_caller "$1"
+    [ -n "$window_id" ] || fail "the main window did not appear"
+    xdotool windowactivate --sync "$window_id"
+}
+
 screenshot() {
     import -window root "$1"
 }

@@ -23,6 +23,15 @@ void show_and_activate(QWidget& window) {
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
+// The caller's main window with a settings window over it, both shown, the settings active.
+Dialog open_settings_window(CallerFixture& caller) {
+    show_and_activate(caller.root);
+    caller.app.settings();
+    Dialog dialog(open_dialogs(caller.root).back());
+    show_and_activate(*dialog.window);
+    return dialog;
+}
+
 }  // namespace
 
 class KeyboardTest : public QObject {
@@ -100,11 +109,8 @@ class KeyboardTest : public QObject {
 
     void keys_in_a_card_field_type_and_never_draw() {
         CallerFixture caller;
-        show_and_activate(caller.root);
-        caller.app.settings();
-        Dialog dialog(open_dialogs(caller.root).front());
+        Dialog dialog = open_settings_window(caller);
         dialog.enable->setChecked(true);
-        show_and_activate(*dialog.window);
         dialog.card[0]->setFocus();
         QWindow* window = dialog.window->windowHandle();
         press_key(window, QStringLiteral("space"));
@@ -119,11 +125,8 @@ class KeyboardTest : public QObject {
 
     void return_in_the_dialog_draws_and_never_saves() {
         CallerFixture caller;
-        show_and_activate(caller.root);
-        caller.app.settings();
-        Dialog dialog(open_dialogs(caller.root).front());
+        Dialog dialog = open_settings_window(caller);
         dialog.fill_card();
-        show_and_activate(*dialog.window);
         press_key(dialog.window->windowHandle(), QStringLiteral("Return"));
         QVERIFY(caller.animating());
         QVERIFY(caller.boxes.shown.empty());
@@ -133,10 +136,7 @@ class KeyboardTest : public QObject {
 
     void space_on_the_focused_check_box_toggles_it_and_draws() {
         CallerFixture caller;
-        show_and_activate(caller.root);
-        caller.app.settings();
-        Dialog dialog(open_dialogs(caller.root).front());
-        show_and_activate(*dialog.window);
+        Dialog dialog = open_settings_window(caller);
         dialog.enable->setFocus();
         press_key(dialog.window->windowHandle(), QStringLiteral("space"));
         QVERIFY(dialog.enable->isChecked());
@@ -146,10 +146,7 @@ class KeyboardTest : public QObject {
 
     void space_on_save_draws_only_when_the_save_succeeds() {
         CallerFixture caller;
-        show_and_activate(caller.root);
-        caller.app.settings();
-        Dialog dialog(open_dialogs(caller.root).front());
-        show_and_activate(*dialog.window);
+        Dialog dialog = open_settings_window(caller);
         dialog.save->setFocus();
         press_key(dialog.window->windowHandle(), QStringLiteral("space"));  // the card is empty
         QCOMPARE(caller.boxes.shown.size(), 1u);
@@ -169,9 +166,7 @@ class KeyboardTest : public QObject {
         press_key(caller.root.windowHandle(), QStringLiteral("Escape"));
         QVERIFY(!caller.fullscreen());
 
-        caller.app.settings();
-        Dialog dialog(open_dialogs(caller.root).front());
-        show_and_activate(*dialog.window);
+        Dialog dialog = open_settings_window(caller);
         press_key(dialog.window->windowHandle(), QStringLiteral("F11"));
         QVERIFY(!caller.fullscreen());
         caller.fullscreen_button()->click();

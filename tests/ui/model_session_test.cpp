@@ -22,6 +22,7 @@
 #include "tests/ui/dialog_access.h"
 #include "tests/ui/fakes.h"
 #include "tests/ui/key_strokes.h"
+#include "tests/ui/session_length.h"
 #include "ui/message_boxes.h"
 
 using zantie::testing::BoxAnswerer;
@@ -32,12 +33,6 @@ using zantie::testing::press_key;
 using Answer = zantie::testing::CallerModel::Answer;
 
 namespace {
-
-std::uint64_t environment_number(const char* name, std::uint64_t fallback) {
-    bool ok = false;
-    const std::uint64_t value = qEnvironmentVariable(name).toULongLong(&ok);
-    return ok ? value : fallback;
-}
 
 // Save's checks as a person reads them, for the texts this session types: digits only, spaces
 // at either end allowed.
@@ -503,8 +498,7 @@ class ModelSessionTest : public QObject {
 
   private slots:
     void the_caller_does_what_the_model_predicts() {
-        const std::uint64_t seed = environment_number("ZANTIE_SESSION_SEED", 20261216);
-        const std::uint64_t steps = environment_number("ZANTIE_SESSION_STEPS", 10000);
+        const auto [seed, steps] = zantie::testing::session_length(20261216, 10000);
         Session session(seed);
         const QString fault = session.run(steps);
         qInfo("seed %llu, %llu steps: %s", static_cast<unsigned long long>(seed),

@@ -11,18 +11,13 @@
 #include "tests/ui/caller_fixture.h"
 #include "tests/ui/dialog_access.h"
 #include "tests/ui/key_strokes.h"
+#include "tests/ui/session_length.h"
 
 using zantie::testing::CallerFixture;
 using zantie::testing::Dialog;
 using zantie::testing::open_dialogs;
 
 namespace {
-
-std::uint64_t environment_number(const char* name, std::uint64_t fallback) {
-    bool ok = false;
-    const std::uint64_t value = qEnvironmentVariable(name).toULongLong(&ok);
-    return ok ? value : fallback;
-}
 
 // The settings the caller holds, to show that a refused Save changed none of them.
 struct Settings {
@@ -210,8 +205,7 @@ class SessionTest : public QObject {
 
   private slots:
     void invariants_hold_through_a_random_session() {
-        const std::uint64_t seed = environment_number("ZANTIE_SESSION_SEED", 20261215);
-        const std::uint64_t steps = environment_number("ZANTIE_SESSION_STEPS", 4000);
+        const auto [seed, steps] = zantie::testing::session_length(20261215, 4000);
         qInfo("seed %llu, %llu steps", static_cast<unsigned long long>(seed),
               static_cast<unsigned long long>(steps));
         Session session(seed);
