@@ -108,13 +108,21 @@ class Session {
 
     QString history() const { return QStringList(history_.begin(), history_.end()).join('\n'); }
 
+    // A long session must have been everywhere worth checking.
+    bool went_everywhere() const {
+        return tally_.draws > 0 && tally_.dialogs > 0 && model_.saves > 0 &&
+               answerer_.titles.contains(QStringLiteral("BINGO")) &&
+               answerer_.titles.contains(QStringLiteral("リセット")) &&
+               answerer_.titles.contains(QStringLiteral("入力エラー"));
+    }
+
+  private:
     struct Tally {
         int events = 0;
         int draws = 0;
         int dialogs = 0;
     } tally_;
 
-  private:
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
     bool chance(int percent) { return pick(1, 100) <= percent; }
     QWidget& window(int index) { return *windows_[static_cast<std::size_t>(index)]; }
@@ -507,6 +515,9 @@ class ModelSessionTest : public QObject {
             QFAIL(qPrintable(QStringLiteral("seed %1: %2\nlast steps:\n%3")
                                  .arg(seed)
                                  .arg(fault, session.history())));
+        }
+        if (steps >= 10000) {
+            QVERIFY2(session.went_everywhere(), "the session missed a kind of event");
         }
     }
 };
