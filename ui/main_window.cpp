@@ -80,7 +80,14 @@ void MainWindow::build_ui() {
     body->setRowStretch(0, 1);
     outer->addLayout(body, 1);
 
-    // Left panel: caption, the big number, the buttons and the hint.
+    body->addWidget(build_left_panel(), 0, 0);
+    body->addWidget(build_board(), 0, 1);
+    outer->addSpacing(10);
+    outer->addWidget(build_recent_box());
+}
+
+// Caption, the big number, the buttons and the hint.
+QWidget* MainWindow::build_left_panel() {
     auto* left = new QWidget;
     auto* left_column = new QVBoxLayout(left);
     left_column->setContentsMargins(8, 4, 8, 4);
@@ -114,9 +121,11 @@ void MainWindow::build_ui() {
                                                      "全画面\u3000\u3000Esc\uFF1A全画面解除")),
                            0, Qt::AlignHCenter);
     left_column->addSpacing(4);
-    body->addWidget(left, 0, 0);
+    return left;
+}
 
-    // Right panel: the board, five balls a row.
+// The board, five balls a row.
+QGroupBox* MainWindow::build_board() {
     auto* board_box = new QGroupBox(QStringLiteral("抽選状況 1\u201375"));
     auto* board = new QGridLayout(board_box);
     board->setContentsMargins(12, 12, 12, 12);  // padding 10, plus each cell's 2
@@ -133,10 +142,11 @@ void MainWindow::build_ui() {
     for (int column = 0; column < 5; ++column) {
         board->setColumnStretch(column, 1);
     }
-    body->addWidget(board_box, 0, 1);
+    return board_box;
+}
 
-    // Recent box: the numbers drawn before the latest.
-    outer->addSpacing(10);
+// The numbers drawn before the latest.
+QGroupBox* MainWindow::build_recent_box() {
     auto* recent_box = new QGroupBox(QStringLiteral("直近の番号"));
     auto* recent_column = new QVBoxLayout(recent_box);
     recent_column->setContentsMargins(8, 12, 8, 12);  // padding 8, plus 4 around the label
@@ -145,7 +155,7 @@ void MainWindow::build_ui() {
     recent_label->setAlignment(Qt::AlignCenter);
     recent_.bind(recent_label);
     recent_column->addWidget(recent_label);
-    outer->addWidget(recent_box);
+    return recent_box;
 }
 
 void MainWindow::refresh(const std::vector<int>& drawn) {

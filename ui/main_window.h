@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -44,6 +45,9 @@ class MainWindow {
 
   private:
     void build_ui();
+    QWidget* build_left_panel();
+    QGroupBox* build_board();
+    QGroupBox* build_recent_box();
     void apply_fullscreen();
 
     QWidget& root_;

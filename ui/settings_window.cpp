@@ -65,6 +65,56 @@ QString cell_text(Cell cell) {
     return cell >= 1 && cell <= MAX_NUMBER ? QString::number(cell) : QString();
 }
 
+// The card grid: 24 fields around the FREE cell, showing `card`; the fields go to `fields` in
+// reading order.
+QGridLayout* make_card_grid(const Card& card, std::array<QLineEdit*, 24>& fields) {
+    auto* grid = new QGridLayout;
+    grid->setSpacing(4);
+    grid->setContentsMargins(2, 2, 2, 2);
+    std::size_t field_index = 0;
+    for (int y = 0; y < CARD_SIZE; ++y) {
+        for (int x = 0; x < CARD_SIZE; ++x) {
+            if (y == 2 && x == 2) {
+                auto* free_label = new QLabel(QStringLiteral("FREE"));
+                free_label->setObjectName(QStringLiteral("free"));
+                free_label->setAlignment(Qt::AlignCenter);
+                free_label->setFixedWidth(chars_wide(*free_label, 7) + 8);
+                grid->addWidget(free_label, y, x);
+                continue;
+            }
+            QLineEdit* field = make_field(7, Qt::AlignCenter);
+            field->setObjectName(QStringLiteral("card_%1_%2").arg(y).arg(x));
+            field->setText(
+                cell_text(card[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]));
+            grid->addWidget(field, y, x);
+            fields[field_index++] = field;
+        }
+    }
+    return grid;
+}
+
+// The modes explained, and the warning that the special draw is not fair.
+void add_notes(GridRows& rows) {
+    rows.space(10);
+    rows.add(two_line_label(u"自然：200万試行の統計を基に参加人数から自動決定",
+                            u"露骨：8\uFF5E12球 \uFF0F 王様：4球"),
+             0, 3);
+    rows.next();
+    rows.space(4);
+    rows.add(two_line_label(u"※特殊抽選はジョーク\uFF0F個人利用・演出用です。",
+                            u"公正性を必要とする抽選には使用しないでください。"),
+             0, 3);
+    rows.next();
+}
+
+QPushButton* make_button(const QString& text, const QString& name) {
+    auto* button = new PressButton(text);
+    button->setObjectName(name);
+    button->setAutoDefault(false);  // Return never presses a button of this window
+    button->setMinimumWidth(chars_wide(*button, 12));
+    return button;
+}
+
 QString mode_text(std::string_view mode) {
     return QString::fromUtf8(mode.data(), static_cast<qsizetype>(mode.size()));
 }
@@ -142,55 +192,19 @@ void SettingsWindow::build(const SpecialSettings& current) {
     rows.next();
     rows.space(5);
 
-    auto* card_grid = new QGridLayout;
-    card_grid->setSpacing(4);
-    card_grid->setContentsMargins(2, 2, 2, 2);
-    std::size_t field_index = 0;
-    for (int y = 0; y < CARD_SIZE; ++y) {
-        for (int x = 0; x < CARD_SIZE; ++x) {
-            if (y == 2 && x == 2) {
-                auto* free_label = new QLabel(QStringLiteral("FREE"));
-                free_label->setObjectName(QStringLiteral("free"));
-                free_label->setAlignment(Qt::AlignCenter);
-                free_label->setFixedWidth(chars_wide(*free_label, 7) + 8);
-                card_grid->addWidget(free_label, y, x);
-                continue;
-            }
-            QLineEdit* field = make_field(7, Qt::AlignCenter);
-            field->setObjectName(QStringLiteral("card_%1_%2").arg(y).arg(x));
-            field->setText(
-                cell_text(current.card[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]));
-            card_grid->addWidget(field, y, x);
-            ent_[field_index++] = field;
-        }
-    }
-    rows.add(card_grid, Qt::AlignLeft);
+    rows.add(make_card_grid(current.card, ent_), Qt::AlignLeft);
     rows.next();
 
-    rows.space(10);
-    rows.add(two_line_label(u"自然：200万試行の統計を基に参加人数から自動決定",
-                            u"露骨：8\uFF5E12球 \uFF0F 王様：4球"),
-             0, 3);
-    rows.next();
-    rows.space(4);
-    rows.add(two_line_label(u"※特殊抽選はジョーク\uFF0F個人利用・演出用です。",
-                            u"公正性を必要とする抽選には使用しないでください。"),
-             0, 3);
-    rows.next();
+    add_notes(rows);
 
     rows.space(8);
-    auto* save_button = new PressButton(QStringLiteral("保存"));
-    auto* cancel_button = new PressButton(QStringLiteral("キャンセル"));
+    auto* save_button = make_button(QStringLiteral("保存"), QStringLiteral("save"));
+    auto* cancel_button = make_button(QStringLiteral("キャンセル"), QStringLiteral("cancel"));
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->setContentsMargins(4, 0, 4, 0);
-    for (QPushButton* button : {save_button, cancel_button}) {
-        button->setAutoDefault(false);  // Return never presses a button of this dialog
-        button->setMinimumWidth(chars_wide(*button, 12));
-        buttons->addWidget(button);
-    }
-    save_button->setObjectName(QStringLiteral("save"));
-    cancel_button->setObjectName(QStringLiteral("cancel"));
+    buttons->addWidget(save_button);
+    buttons->addWidget(cancel_button);
     rows.add(buttons, Qt::AlignHCenter);
 
     setting_labels_ = {mode_label, people_label, people_unit, card_label};
