@@ -119,6 +119,18 @@ QString mode_text(std::string_view mode) {
     return QString::fromUtf8(mode.data(), static_cast<qsizetype>(mode.size()));
 }
 
+// The read-only selector of the three modes, showing `mode`.
+QComboBox* make_mode_selector(const std::string& mode) {
+    auto* selector = new QComboBox;
+    selector->setObjectName(QStringLiteral("mode"));
+    for (const std::string_view each : {MODE_NATURAL, MODE_BLATANT, MODE_KING}) {
+        selector->addItem(mode_text(each));
+    }
+    selector->setCurrentText(QString::fromStdString(mode));
+    selector->setMinimumWidth(chars_wide(*selector, 10) + 24);
+    return selector;
+}
+
 }  // namespace
 
 SettingsWindow::SettingsWindow(QWidget& owner, const SpecialSettings& current, MessageBoxes& boxes,
@@ -156,13 +168,7 @@ void SettingsWindow::build(const SpecialSettings& current) {
 
     rows.space(8);
     auto* mode_label = new QLabel(QStringLiteral("モード"));
-    mode_ = new QComboBox;
-    mode_->setObjectName(QStringLiteral("mode"));
-    for (const std::string_view mode : {MODE_NATURAL, MODE_BLATANT, MODE_KING}) {
-        mode_->addItem(mode_text(mode));
-    }
-    mode_->setCurrentText(QString::fromStdString(current.mode));
-    mode_->setMinimumWidth(chars_wide(*mode_, 10) + 24);
+    mode_ = make_mode_selector(current.mode);
     rows.add(mode_label);
     rows.add(mode_, 1);
     rows.next();
