@@ -460,7 +460,7 @@ class Session {
         static const std::array<Answer, 6> questions{Answer::yes_button, Answer::no_button,
                                                      Answer::return_key, Answer::space_key,
                                                      Answer::escape_key, Answer::close};
-        if (question && chance(90)) {
+        if (question && chance(96)) {
             // Mostly anything but yes, so that games run long.
             return remember(questions[static_cast<std::size_t>(pick(1, 5))]);
         }
