@@ -19,10 +19,9 @@ std::vector<std::string> unlock_sequence() {
 // In this order: the game's defaults, the window and its layout (which shows the game), the
 // roulette, and last the keys.
 BingoApp::BingoApp(QWidget& root, RandomSource& random, Scheduler& scheduler, MessageBoxes& boxes)
-    : root_(root),
-      boxes_(boxes),
+    : boxes_(boxes),
       state_(random),
-      main_window_(root_),
+      main_window_(root),
       roulette_(state_, main_window_, scheduler, boxes),
       keys_(main_window_, roulette_, UnlockTracker(unlock_sequence()), [this] { settings(); }) {
     QObject::connect(&main_window_.draw_button(), &QPushButton::clicked, &lifetime_,
@@ -38,7 +37,7 @@ void BingoApp::settings() {
         return;
     }
     auto* window = new SettingsWindow(
-        root_, state_.special_settings(), boxes_,
+        main_window_.root(), state_.special_settings(), boxes_,
         [this](const SpecialSettings& saved) { state_.apply(saved); },
         [this] { keys_.use_up_press(); });
     window->show();

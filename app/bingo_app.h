@@ -28,7 +28,6 @@ class BingoApp {
     const BingoState& state() const { return state_; }
 
   private:
-    QWidget& root_;
     MessageBoxes& boxes_;
     BingoState state_;
     MainWindow main_window_;

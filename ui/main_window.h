@@ -41,7 +41,6 @@ class MainWindow {
     // Full screen as the caller last asked for it, never read back from the window system.
     void toggle_fullscreen();
     void exit_fullscreen();
-    bool fullscreen() const { return fullscreen_; }
 
   private:
     void build_ui();

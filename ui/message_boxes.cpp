@@ -1,5 +1,6 @@
 #include "ui/message_boxes.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
@@ -10,6 +11,8 @@ namespace {
 const QString YES_TEXT = QStringLiteral("はい");
 const QString NO_TEXT = QStringLiteral("いいえ");
 const QString OK_TEXT = QStringLiteral("OK");
+
+enum class BoxKind { information, error, question };
 
 QMessageBox::Icon icon_of(BoxKind kind) {
     switch (kind) {
@@ -23,13 +26,11 @@ QMessageBox::Icon icon_of(BoxKind kind) {
     return QMessageBox::Question;
 }
 
-}  // namespace
-
-std::unique_ptr<QMessageBox> make_message_box(BoxKind kind, QWidget* owner, const QString& title,
-                                              const QString& text) {
-    auto box =
-        std::make_unique<QMessageBox>(icon_of(kind), title, text, QMessageBox::NoButton, owner);
-    // Explicit captions: the standard buttons would say Yes, No and Cancel in English.
+// A box as the caller shows it, not yet shown, a child of its owner. Explicit captions: the
+// standard buttons would say Yes, No and Cancel in English.
+QMessageBox* make_message_box(BoxKind kind, QWidget* owner, const QString& title,
+                              const QString& text) {
+    auto* box = new QMessageBox(icon_of(kind), title, text, QMessageBox::NoButton, owner);
     if (kind == BoxKind::question) {
         box->addButton(YES_TEXT, QMessageBox::YesRole);
         QPushButton* no = box->addButton(NO_TEXT, QMessageBox::NoRole);
@@ -48,12 +49,10 @@ bool answered_yes(const QMessageBox& box) {
     return clicked != nullptr && box.buttonRole(clicked) == QMessageBox::YesRole;
 }
 
-namespace {
-
-// Runs a box's modal loop; true when it was answered with はい. The box is a child of its owner,
-// so it is watched rather than owned: were the owner destroyed during the loop, so would the box.
-bool run_box(std::unique_ptr<QMessageBox> made) {
-    const QPointer<QMessageBox> box = made.release();
+// Runs a box's modal loop, then deletes it; true when it was answered with はい. The box is
+// watched, not owned: were its owner destroyed during the loop, so would the box.
+bool run_box(QMessageBox* made) {
+    const QPointer<QMessageBox> box = made;
     box->exec();
     if (box.isNull()) {
         return false;

@@ -52,11 +52,9 @@ void Roulette::tick(int frame, Scheduler::Clock::time_point due) {
 
 void Roulette::commit() {
     state_.commit_draw(final_number_);
-    window_.show_current(QString::number(final_number_));
-    window_.show_remaining(state_.remaining_count());
     animating_ = false;
     window_.set_drawing(false);
-    window_.refresh(state_.drawn);
+    show_game(QString::number(final_number_));
 }
 
 void Roulette::reset() {
@@ -69,7 +67,11 @@ void Roulette::reset() {
         return;
     }
     state_.clear_game();
-    window_.show_current(QStringLiteral("--"));
+    show_game(QStringLiteral("--"));
+}
+
+void Roulette::show_game(const QString& current) {
+    window_.show_current(current);
     window_.show_remaining(state_.remaining_count());
     window_.refresh(state_.drawn);
 }

@@ -27,7 +27,7 @@ QList<KeyStroke> candidate_strokes() {
         strokes << make_stroke(key, QString(QChar(key)).toLower());
     }
     for (int key = Qt::Key_Escape; key <= Qt::Key_Direction_R; ++key) {
-        strokes << make_stroke(key, QString());
+        strokes << make_stroke(key, key == Qt::Key_Return ? QStringLiteral("\r") : QString());
     }
     strokes << KeyStroke{Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r")};
     return strokes;
@@ -48,11 +48,7 @@ KeyStroke stroke_for(const QString& symbol) {
     if (it == found.constEnd()) {
         qFatal("no key is named %s", qPrintable(symbol));
     }
-    KeyStroke stroke = *it;
-    if (stroke.text == QLatin1String("\r") || stroke.key == Qt::Key_Return) {
-        stroke.text = QStringLiteral("\r");
-    }
-    return stroke;
+    return *it;
 }
 
 void press_key(QWindow* window, const QString& symbol, bool auto_repeat) {
