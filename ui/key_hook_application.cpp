@@ -2,31 +2,34 @@
 
 #include <QMessageBox>
 #include <QPointer>
-#include <QWindow>
+#include <algorithm>
 #include <stdexcept>
 
 namespace zantie {
 
 namespace {
 
-// The widget a key press delivered to `window` goes to: an open popup, else the window's
-// focus widget, else the window itself.
-QWidget* key_target(const QWindow& window) {
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-        return popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
-    }
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->windowHandle() == &window) {
-            return top->focusWidget() != nullptr ? top->focusWidget() : top;
-        }
-    }
-    return nullptr;
-}
-
 bool reaches_hook(const QKeyEvent& event, const QWidget& source) {
     const bool focus_traversal = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
     return !focus_traversal && qobject_cast<const QMessageBox*>(source.window()) == nullptr;
 }
+
+bool is_key_event(const QEvent& event) {
+    return event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
+}
+
+// Pushes a value for the length of a scope.
+template <class T>
+class Pushed {
+  public:
+    Pushed(std::vector<T>& stack, T value) : stack_(stack) { stack_.push_back(value); }
+    ~Pushed() { stack_.pop_back(); }
+    Pushed(const Pushed&) = delete;
+    Pushed& operator=(const Pushed&) = delete;
+
+  private:
+    std::vector<T>& stack_;
+};
 
 }  // namespace
 
@@ -38,21 +41,62 @@ KeyHookApplication& KeyHookApplication::require() {
     return *application;
 }
 
+bool KeyHookApplication::continues_hold(const QKeyEvent& event) {
+    auto* application = dynamic_cast<KeyHookApplication*>(QCoreApplication::instance());
+    if (application != nullptr) {
+        const auto& turns = application->turns_;
+        const auto turn = std::find_if(turns.rbegin(), turns.rend(),
+                                       [&event](const Turn& t) { return t.event == &event; });
+        if (turn != turns.rend()) {
+            return turn->held;
+        }
+    }
+    return event.isAutoRepeat();
+}
+
 bool KeyHookApplication::notify(QObject* receiver, QEvent* event) {
-    // A key press comes to the window first, and the window hands it to its focus widget inside
-    // this call: the hook wraps that, once per press. Presses nest when a widget's reaction opens
-    // a modal box that takes keys of its own.
-    if (event->type() != QEvent::KeyPress || !receiver->isWindowType() || hook_ == nullptr) {
+    if (!is_key_event(*event)) {
         return QApplication::notify(receiver, event);
     }
-    const auto& key_event = *static_cast<QKeyEvent*>(event);
-    const QPointer<QWidget> source = key_target(*static_cast<QWindow*>(receiver));
-    const bool reaches = source && reaches_hook(key_event, *source);
+    return deliver_key(receiver, *static_cast<QKeyEvent*>(event));
+}
+
+bool KeyHookApplication::deliver_key(QObject* receiver, QKeyEvent& event) {
+    // The first delivery of a spontaneous event is the window system's own: it comes before any
+    // event filter, an accessibility bridge's included, can swallow it.
+    const bool handed_on =
+        std::find(deliveries_.begin(), deliveries_.end(), &event) != deliveries_.end();
+    if (!handed_on && event.spontaneous()) {
+        if (event.type() == QEvent::KeyPress) {
+            holds_.observe_press(event.key(), event.timestamp(), event.isAutoRepeat());
+        } else {
+            holds_.observe_release(event.key(), event.timestamp());
+        }
+    }
+    const Pushed<const QKeyEvent*> delivering(deliveries_, &event);
+    const bool first_widget = std::none_of(turns_.begin(), turns_.end(),
+                                           [&event](const Turn& t) { return t.event == &event; });
+    if (event.type() == QEvent::KeyPress && receiver->isWidgetType() && first_widget &&
+        hook_ != nullptr) {
+        return run_turn(*static_cast<QWidget*>(receiver), event);
+    }
+    return QApplication::notify(receiver, &event);
+}
+
+// The press's turn: the receiver and the widgets it propagates to act inside the base call, and
+// the hook hears of the press before and after. Presses nest when a widget's reaction opens a
+// modal box that takes keys of its own.
+bool KeyHookApplication::run_turn(QWidget& receiver, QKeyEvent& event) {
+    const Pushed<Turn> turn(turns_,
+                            {&event, holds_.continues_hold(event.key(), event.isAutoRepeat())});
+    const bool held = turns_.back().held;
+    const QPointer<QWidget> source = &receiver;
+    const bool reaches = reaches_hook(event, receiver);
     KeyHook* const hook = hook_;
     hook->press_begins();
-    const bool handled = QApplication::notify(receiver, event);
+    const bool handled = QApplication::notify(&receiver, &event);
     if (hook_ == hook) {  // the press may have ended the hook's owner
-        hook->press_ends(key_event, reaches && source ? source.data() : nullptr);
+        hook->press_ends({key_symbol(event), reaches ? source.data() : nullptr, held});
     }
     return handled;
 }

@@ -2,27 +2,39 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <vector>
+
+#include "ui/key_holds.h"
+#include "ui/key_press.h"
 
 namespace zantie {
 
-// The application object, with one hook around every key press that a window receives: it hears
-// when the press begins, before any widget handles it, and again when every widget has.
+// The application object, with one hook around every key press: it hears when the first widget
+// receives the press, before that widget handles it, and again when every widget has. That holds
+// on each road a press can take: from the window system to a window, which hands it to its focus
+// widget; swallowed by an accessibility bridge, which asks the screen reader first and posts a
+// copy later; or sent to a widget directly. It also watches the window system's own key events,
+// to tell a key held down from a new press whatever Qt's repeat flag says.
 class KeyHookApplication : public QApplication {
   public:
     class KeyHook {
       public:
         virtual ~KeyHook() = default;
         virtual void press_begins() = 0;
-        // `source` is the widget the press went to, or null when the press is not the caller's
-        // to act on: Tab and Shift+Tab (focus traversal), or a key inside a message box. (Keys
-        // to a window that a modal box blocks never get here: Qt drops them first.)
-        virtual void press_ends(const QKeyEvent& event, QWidget* source) = 0;
+        // `press.source` is the widget the press went to, or null when the press is not the
+        // caller's to act on: Tab and Shift+Tab (focus traversal), or a key inside a message box.
+        // (Keys to a window that a modal box blocks never get here: Qt drops them first.)
+        virtual void press_ends(const KeyPress& press) = 0;
     };
 
     KeyHookApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
     // The running application; throws when it is not a KeyHookApplication.
     static KeyHookApplication& require();
+
+    // Whether `event`, a key press being delivered, continues a key held down. Without a
+    // KeyHookApplication, Qt's flag.
+    static bool continues_hold(const QKeyEvent& event);
 
     void set_key_hook(KeyHook* hook) { hook_ = hook; }
     // Removes `hook` if it is the one installed.
@@ -35,7 +47,18 @@ class KeyHookApplication : public QApplication {
     bool notify(QObject* receiver, QEvent* event) override;
 
   private:
+    struct Turn {
+        const QKeyEvent* event;
+        bool held;
+    };
+
+    bool deliver_key(QObject* receiver, QKeyEvent& event);
+    bool run_turn(QWidget& receiver, QKeyEvent& event);
+
     KeyHook* hook_ = nullptr;
+    KeyHolds holds_;
+    std::vector<const QKeyEvent*> deliveries_;  // key events being delivered, innermost last
+    std::vector<Turn> turns_;                   // presses being handled, innermost last
 };
 
 }  // namespace zantie

@@ -43,10 +43,9 @@ void KeyRouter::press_begins() {
     presses_.push_back({});
 }
 
-void KeyRouter::press_ends(const QKeyEvent& event, QWidget* source) {
-    if (source != nullptr) {
-        const KeyPress press{key_symbol(event), source, event.isAutoRepeat()};
-        if (source->window() == &window_.root()) {
+void KeyRouter::press_ends(const KeyPress& press) {
+    if (press.source != nullptr) {
+        if (press.source->window() == &window_.root()) {
             if (press.symbol == QLatin1String("F11")) {
                 window_.toggle_fullscreen();
             } else if (press.symbol == QLatin1String("Escape")) {
@@ -62,7 +61,7 @@ void KeyRouter::key(const KeyPress& press) {
     if (is_text_field(press.source)) {
         track_sequence(press.symbol);
     } else if (is_draw_key(press.symbol)) {
-        if (!press.auto_repeat) {  // a key held down draws once
+        if (!press.held) {  // a key held down draws once
             request_draw();
         }
     } else {

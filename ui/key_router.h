@@ -35,7 +35,7 @@ class KeyRouter final : public KeyHookApplication::KeyHook {
     void track_sequence(const QString& symbol);
 
     void press_begins() override;
-    void press_ends(const QKeyEvent& event, QWidget* source) override;
+    void press_ends(const KeyPress& press) override;
 
   private:
     struct PressTurn {

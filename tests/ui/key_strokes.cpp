@@ -1,8 +1,12 @@
 #include "tests/ui/key_strokes.h"
 
+#include <qpa/qwindowsysteminterface.h>
+
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMap>
 #include <QPointer>
+#include <QSpontaneKeyEvent>
 
 #include "ui/key_press.h"
 #include "ui/unlock_sequence.h"
@@ -33,6 +37,82 @@ QList<KeyStroke> candidate_strokes() {
     return strokes;
 }
 
+// The window system's clock, in milliseconds: every event but a repeat's second half moves it on.
+ulong next_time() {
+    static ulong now = 1000;
+    return now += 10;
+}
+
+// What Qt's accessibility bridge does with a key event while a screen reader listens: it
+// swallows the window system's event and posts a plain copy to the same receiver.
+class ScreenReaderBridge final : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!event->spontaneous() ||
+            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
+            return false;
+        }
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        QCoreApplication::postEvent(watched, new QKeyEvent(key.type(), key.key(), key.modifiers(),
+                                                           key.text(), key.isAutoRepeat()));
+        return true;
+    }
+};
+
+void send_to_window(QWindow* window, QEvent::Type type, const KeyStroke& stroke, ulong time,
+                    bool flagged) {
+    if (type == QEvent::KeyPress &&
+        QWindowSystemInterface::handleShortcutEvent(window, time, stroke.key, stroke.modifiers, 0,
+                                                    0, 0, stroke.text, flagged)) {
+        return;
+    }
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, time, type, stroke.key, stroke.modifiers, stroke.text, flagged);
+}
+
+// The widget a window hands a key to, unless a modal box blocks the window.
+QWidget* focus_receiver(QWindow* window) {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        return popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
+    }
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->windowHandle() == window) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal != nullptr && modal != top) {
+                return nullptr;
+            }
+            return top->focusWidget() != nullptr ? top->focusWidget() : top;
+        }
+    }
+    return nullptr;
+}
+
+void send(QWindow* window, QEvent::Type type, const QString& symbol, ulong time, bool flagged,
+          KeyRoute route) {
+    const KeyStroke stroke = stroke_for(symbol);
+    switch (route) {
+        case KeyRoute::window:
+            send_to_window(window, type, stroke, time, flagged);
+            break;
+        case KeyRoute::screen_reader: {
+            ScreenReaderBridge bridge;
+            qApp->installEventFilter(&bridge);
+            send_to_window(window, type, stroke, time, flagged);
+            qApp->removeEventFilter(&bridge);
+            QCoreApplication::sendPostedEvents();  // the screen reader answers at once
+            break;
+        }
+        case KeyRoute::focus_widget:
+            if (QWidget* receiver = focus_receiver(window)) {
+                QKeyEvent event(type, stroke.key, stroke.modifiers, stroke.text, flagged);
+                event.setTimestamp(time);
+                QSpontaneKeyEvent::setSpontaneous(&event);
+                qApp->notify(receiver, &event);
+            }
+            break;
+    }
+}
+
 }  // namespace
 
 KeyStroke stroke_for(const QString& symbol) {
@@ -51,14 +131,28 @@ KeyStroke stroke_for(const QString& symbol) {
     return *it;
 }
 
-void press_key(QWindow* window, const QString& symbol, bool auto_repeat) {
-    const KeyStroke stroke = stroke_for(symbol);
-    const QPointer<QWindow> target = window;  // the press may close the window
-    qt_handleKeyEvent(window, QEvent::KeyPress, stroke.key, stroke.modifiers, stroke.text,
-                      auto_repeat);
+void key_down(QWindow* window, const QString& symbol, KeyRoute route) {
+    send(window, QEvent::KeyPress, symbol, next_time(), false, route);
+}
+
+void key_up(QWindow* window, const QString& symbol, KeyRoute route) {
+    send(window, QEvent::KeyRelease, symbol, next_time(), false, route);
+}
+
+void key_repeat(QWindow* window, const QString& symbol, bool flagged, KeyRoute route) {
+    const ulong time = next_time();
+    const QPointer<QWindow> target = window;  // the release may close the window
+    send(window, QEvent::KeyRelease, symbol, time, flagged, route);
     if (target) {
-        qt_handleKeyEvent(target, QEvent::KeyRelease, stroke.key, stroke.modifiers, stroke.text,
-                          auto_repeat);
+        send(target, QEvent::KeyPress, symbol, time, flagged, route);
+    }
+}
+
+void press_key(QWindow* window, const QString& symbol, bool auto_repeat, KeyRoute route) {
+    const QPointer<QWindow> target = window;  // the press may close the window
+    send(window, QEvent::KeyPress, symbol, next_time(), auto_repeat, route);
+    if (target) {
+        send(target, QEvent::KeyRelease, symbol, next_time(), auto_repeat, route);
     }
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace zantie {
+
+// Which key presses continue a key held down. The window system repeats a held key, and under X11
+// each repeat is a release and a press with the same timestamp; Qt flags the pair as repeated
+// only when the press is already queued when it reads the release, which a busy machine often
+// misses. So a press counts as new only after a real release: one that is not followed by a press
+// of the same key at the same time.
+class KeyHolds {
+  public:
+    // The window system's own events, in the order it sent them. A timestamp of 0 is unknown.
+    void observe_press(int key, std::uint64_t timestamp, bool flagged_repeat);
+    void observe_release(int key, std::uint64_t timestamp);
+
+    // Whether a press of `key` that reaches a widget continues a hold whose first press a widget
+    // already received. A press the window system never showed (one made by the program itself)
+    // is judged by its flag.
+    bool continues_hold(int key, bool flagged_repeat);
+
+  private:
+    struct KeyState {
+        bool down = false;
+        std::uint64_t released_at = 0;  // 0 while down, or when unknown
+        std::uint64_t holds = 0;        // new presses seen so far
+        std::uint64_t received = 0;     // the last of them that a widget received
+    };
+    std::unordered_map<int, KeyState> keys_;
+};
+
+}  // namespace zantie
