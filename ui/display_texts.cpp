@@ -27,4 +27,8 @@ QString ball_text(int number) {
     return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
+QString draw_announcement(int number) {
+    return QStringLiteral("%1番").arg(number);
+}
+
 }  // namespace zantie

@@ -14,4 +14,7 @@ QString recent_text(const std::vector<int>& drawn);
 // A board cell's text: two digits, 01 to 75.
 QString ball_text(int number);
 
+// What a screen reader says when a drawn number settles: "7番".
+QString draw_announcement(int number);
+
 }  // namespace zantie

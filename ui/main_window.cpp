@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "ui/accessibility.h"
 #include "ui/ball_cell.h"
 #include "ui/display_texts.h"
 #include "ui/main_window.h"
@@ -16,24 +17,27 @@ namespace zantie {
 
 namespace {
 
-struct CellColours {
+// How a board cell shows its ball: colours for the eye, a word for a screen reader.
+struct CellLook {
     QColor background;
     QColor text;
+    const char16_t* description;
 };
 
-const CellColours LATEST_COLOURS{QColor(0x30, 0x30, 0x30), QColor(0xff, 0xff, 0xff)};
-const CellColours EARLIER_COLOURS{QColor(0x77, 0x77, 0x77), QColor(0xff, 0xff, 0xff)};
-const CellColours UNDRAWN_COLOURS{QColor(0xf0, 0xf0, 0xf0), QColor(0x00, 0x00, 0x00)};
+const CellLook LATEST_LOOK{QColor(0x30, 0x30, 0x30), QColor(0xff, 0xff, 0xff), u"最新の番号"};
+const CellLook EARLIER_LOOK{QColor(0x77, 0x77, 0x77), QColor(0xff, 0xff, 0xff), u"抽選済み"};
+const CellLook UNDRAWN_LOOK{QColor(0xf0, 0xf0, 0xf0), QColor(0x00, 0x00, 0x00), u"未抽選"};
 
-void paint_cell(QLabel& cell, const CellColours& colours) {
+void paint_cell(QLabel& cell, const CellLook& look) {
     QPalette palette = cell.palette();
-    if (palette.color(QPalette::Window) == colours.background &&
-        palette.color(QPalette::WindowText) == colours.text) {
+    if (palette.color(QPalette::Window) == look.background &&
+        palette.color(QPalette::WindowText) == look.text) {
         return;
     }
-    palette.setColor(QPalette::Window, colours.background);
-    palette.setColor(QPalette::WindowText, colours.text);
+    palette.setColor(QPalette::Window, look.background);
+    palette.setColor(QPalette::WindowText, look.text);
     cell.setPalette(palette);
+    cell.setAccessibleDescription(QString::fromUtf16(look.description));
 }
 
 // A button `width_chars` wide with 8 pixels of padding above and below its text.
@@ -54,10 +58,12 @@ QLabel* make_label(const QString& text, int point_size, bool bold = false) {
 }  // namespace
 
 MainWindow::MainWindow(QWidget& root) : root_(root), remaining_(remaining_text(MAX_NUMBER)) {
+    install_window_roles();  // before anything asks for the window's accessible interface
     root_.setWindowTitle(QStringLiteral("Zantie Bingo Ver.1.00"));
     root_.resize(980, 720);
     root_.setMinimumSize(820, 620);
     build_ui();
+    announcer_ = new Announcer(root_);
     refresh({});
 }
 
@@ -96,6 +102,7 @@ QWidget* MainWindow::build_left_panel() {
     left_column->addWidget(make_label(QStringLiteral("現在の番号"), 14), 0, Qt::AlignHCenter);
     QLabel* number_label = make_label(QString(), 132, true);
     number_label->setObjectName(QStringLiteral("number"));
+    number_label->setAccessibleDescription(QStringLiteral("現在の番号"));
     number_label->setAlignment(Qt::AlignCenter);
     current_.bind(number_label);
     left_column->addWidget(number_label, 1);
@@ -152,6 +159,7 @@ QGroupBox* MainWindow::build_recent_box() {
     recent_column->setContentsMargins(8, 12, 8, 12);  // padding 8, plus 4 around the label
     QLabel* recent_label = make_label(QString(), 16, true);
     recent_label->setObjectName(QStringLiteral("recent"));
+    recent_label->setAccessibleDescription(QStringLiteral("直近の番号"));
     recent_label->setAlignment(Qt::AlignCenter);
     recent_.bind(recent_label);
     recent_column->addWidget(recent_label);
@@ -165,10 +173,10 @@ void MainWindow::refresh(const std::vector<int>& drawn) {
     }
     const int latest = drawn.empty() ? 0 : drawn.back();
     for (int number = 1; number <= MAX_NUMBER; ++number) {
-        const CellColours& colours = number == latest                             ? LATEST_COLOURS
-                                     : is_drawn[static_cast<std::size_t>(number)] ? EARLIER_COLOURS
-                                                                                  : UNDRAWN_COLOURS;
-        paint_cell(*ball_labels_[static_cast<std::size_t>(number)], colours);
+        const CellLook& look = number == latest                             ? LATEST_LOOK
+                               : is_drawn[static_cast<std::size_t>(number)] ? EARLIER_LOOK
+                                                                            : UNDRAWN_LOOK;
+        paint_cell(*ball_labels_[static_cast<std::size_t>(number)], look);
     }
     recent_.set(recent_text(drawn));
 }
@@ -177,7 +185,14 @@ void MainWindow::show_remaining(int count) {
     remaining_.set(remaining_text(count));
 }
 
+void MainWindow::announce_draw(int number) {
+    announcer_->announce(draw_announcement(number));
+}
+
 void MainWindow::set_drawing(bool drawing) {
+    // A screen reader would announce the focus leaving the draw button and coming back: the
+    // window's title and the button again, for every draw. It hears of neither.
+    const QuietAccessibility quiet;
     if (drawing) {
         // Disabling its window's focus widget would hand the focus on to the reset button,
         // active window or not, and the next Space would reset the game. The window itself

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draw/card.h"
+#include "ui/accessibility.h"
 #include "ui/bound_text.h"
 
 namespace zantie {
@@ -33,6 +34,8 @@ class MainWindow {
     // The big number display: a number, or "--" before the first draw.
     void show_current(const QString& text) { current_.set(text); }
     void show_remaining(int count);
+    // A screen reader speaks the number just drawn, once.
+    void announce_draw(int number);
 
     // While a draw runs, the draw button is disabled. Its window's focus stays where the person
     // put it: had it been on the draw button, it returns there afterwards.
@@ -54,6 +57,7 @@ class MainWindow {
     BoundText remaining_;
     BoundText recent_{QStringLiteral("--")};
     std::array<QLabel*, MAX_NUMBER + 1> ball_labels_{};  // index = ball number; 0 unused
+    Announcer* announcer_ = nullptr;
     QPushButton* draw_btn_ = nullptr;
     QPushButton* reset_btn_ = nullptr;
     QPushButton* fullscreen_btn_ = nullptr;

@@ -11,6 +11,8 @@ namespace {
 const QString YES_TEXT = QStringLiteral("はい");
 const QString NO_TEXT = QStringLiteral("いいえ");
 const QString OK_TEXT = QStringLiteral("OK");
+// Said with the default answer by a screen reader, which otherwise names only the focused one.
+const QString DEFAULT_DESCRIPTION = QStringLiteral("既定の応答");
 
 enum class BoxKind { information, error, question };
 
@@ -41,6 +43,7 @@ QMessageBox* make_message_box(BoxKind kind, QWidget* owner, const QString& title
         box->setDefaultButton(ok);
         box->setEscapeButton(ok);
     }
+    box->defaultButton()->setAccessibleDescription(DEFAULT_DESCRIPTION);
     return box;
 }
 

@@ -55,6 +55,7 @@ void Roulette::commit() {
     animating_ = false;
     window_.set_drawing(false);
     show_game(QString::number(final_number_));
+    window_.announce_draw(final_number_);
 }
 
 void Roulette::reset() {

@@ -84,6 +84,7 @@ QGridLayout* make_card_grid(const Card& card, std::array<QLineEdit*, 24>& fields
             }
             QLineEdit* field = make_field(7, Qt::AlignCenter);
             field->setObjectName(QStringLiteral("card_%1_%2").arg(y).arg(x));
+            field->setAccessibleName(QStringLiteral("カード %1行%2列").arg(y + 1).arg(x + 1));
             field->setText(
                 cell_text(card[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]));
             grid->addWidget(field, y, x);
@@ -169,6 +170,7 @@ void SettingsWindow::build(const SpecialSettings& current) {
     rows.space(8);
     auto* mode_label = new QLabel(QStringLiteral("モード"));
     mode_ = make_mode_selector(current.mode);
+    mode_label->setBuddy(mode_);  // the selector is labelled by it
     rows.add(mode_label);
     rows.add(mode_, 1);
     rows.next();
@@ -177,6 +179,7 @@ void SettingsWindow::build(const SpecialSettings& current) {
     auto* people_label = new QLabel(QStringLiteral("想定参加人数"));
     people_ = make_field(8, Qt::AlignRight | Qt::AlignVCenter);
     people_->setObjectName(QStringLiteral("people"));
+    people_label->setBuddy(people_);  // the field reads as its label
     people_->setText(QString::number(current.participants));
     auto* people_unit = new QLabel(QStringLiteral("人（自然のみ）"));
     rows.add(people_label);

@@ -60,12 +60,15 @@ void BoxAnswerer::answer(QMessageBox* box) {
                                      ? QStringList{QStringLiteral("いいえ"), QStringLiteral("はい")}
                                      : QStringList{QStringLiteral("OK")};
     const QString harmless = question ? QStringLiteral("いいえ") : QStringLiteral("OK");
-    if (captions != expected || text_of(box->defaultButton()) != harmless ||
+    const bool default_told =
+        box->defaultButton() != nullptr && !box->defaultButton()->accessibleDescription().isEmpty();
+    if (captions != expected || text_of(box->defaultButton()) != harmless || !default_told ||
         text_of(box->escapeButton()) != harmless || text_of(box->focusWidget()) != harmless) {
-        faults << QStringLiteral("box %1: buttons %2, default %3, escape %4, focus %5")
+        faults << QStringLiteral("box %1: buttons %2, default %3 (told: %6), escape %4, focus %5")
                       .arg(box->windowTitle(), captions.join(QLatin1Char('/')),
                            text_of(box->defaultButton()), text_of(box->escapeButton()),
-                           text_of(box->focusWidget()));
+                           text_of(box->focusWidget()))
+                      .arg(default_told);
     }
 
     before_answer_();

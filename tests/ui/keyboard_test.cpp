@@ -9,10 +9,16 @@
 
 using zantie::testing::CallerFixture;
 using zantie::testing::Dialog;
+using zantie::testing::key_down;
+using zantie::testing::key_repeat;
+using zantie::testing::key_up;
+using zantie::testing::KeyRoute;
 using zantie::testing::open_dialogs;
 using zantie::testing::press_key;
 using zantie::testing::type_unlock_keys;
 using zantie::testing::unlock_keys;
+
+Q_DECLARE_METATYPE(KeyRoute)
 
 namespace {
 
@@ -32,7 +38,21 @@ Dialog open_settings_window(CallerFixture& caller) {
     return dialog;
 }
 
+// One row per road a key takes to the widgets: every key must do the same on each.
+void add_route_rows() {
+    QTest::addColumn<KeyRoute>("route");
+    QTest::newRow("to the window") << KeyRoute::window;
+    QTest::newRow("through a screen reader") << KeyRoute::screen_reader;
+    QTest::newRow("to the focus widget") << KeyRoute::focus_widget;
+}
+
+// Where a key is held down: the main window, the settings window's focused check box, or the
+// settings window after a click on a blank area.
+enum class HoldPlace { main_window, check_box, settings_window };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(HoldPlace)
 
 class KeyboardTest : public QObject {
     Q_OBJECT
@@ -40,21 +60,139 @@ class KeyboardTest : public QObject {
   private slots:
     void draw_keys_draw_outside_text_fields_data() {
         QTest::addColumn<QString>("key");
-        QTest::newRow("Space") << "space";
-        QTest::newRow("Return") << "Return";
-        QTest::newRow("keypad Enter") << "KP_Enter";
+        QTest::addColumn<KeyRoute>("route");
+        for (const char* key : {"space", "Return", "KP_Enter"}) {
+            QTest::addRow("%s to the window", key) << key << KeyRoute::window;
+            QTest::addRow("%s through a screen reader", key) << key << KeyRoute::screen_reader;
+            QTest::addRow("%s to the focus widget", key) << key << KeyRoute::focus_widget;
+        }
     }
 
     void draw_keys_draw_outside_text_fields() {
         QFETCH(QString, key);
+        QFETCH(KeyRoute, route);
         CallerFixture caller;
         show_and_activate(caller.root);
-        press_key(caller.root.windowHandle(), key);
+        QWindow* window = caller.root.windowHandle();
+        press_key(window, key, false, route);
         QVERIFY(caller.animating());
         caller.scheduler.run_all();
         QCOMPARE(caller.state().drawn.size(), 1u);
-        press_key(caller.root.windowHandle(), key, true);  // held down: no further draw
+        QCOMPARE(caller.root.focusWidget(), caller.draw_button());
+        press_key(window, key, true, route);  // flagged as held down: no further draw
         QVERIFY(!caller.animating());
+        press_key(window, key, false, route);
+        caller.scheduler.run_all();
+        QCOMPARE(caller.state().drawn.size(), 2u);
+        QVERIFY(caller.boxes.shown.empty());
+    }
+
+    void f11_escape_and_the_unlock_keys_act_once_per_press_data() { add_route_rows(); }
+
+    // A screen reader's bridge hands each key on twice (swallowed, then a copy): a press must
+    // count once, or F11 switches twice and every unlock key breaks the sequence.
+    void f11_escape_and_the_unlock_keys_act_once_per_press() {
+        QFETCH(KeyRoute, route);
+        CallerFixture caller;
+        show_and_activate(caller.root);
+        QWindow* window = caller.root.windowHandle();
+        press_key(window, QStringLiteral("F11"), false, route);
+        QVERIFY(caller.fullscreen());
+        press_key(window, QStringLiteral("Escape"), false, route);
+        QVERIFY(!caller.fullscreen());
+        for (const QString& key : unlock_keys()) {
+            press_key(window, key, false, route);
+        }
+        QCOMPARE(open_dialogs(caller.root).size(), 1);
+    }
+
+    void focused_widgets_act_then_the_key_draws_data() { add_route_rows(); }
+
+    // The check box toggles and the press draws; a refused Save draws nothing; the reset button
+    // asks, and then the press draws.
+    void focused_widgets_act_then_the_key_draws() {
+        QFETCH(KeyRoute, route);
+        CallerFixture caller;
+        Dialog dialog = open_settings_window(caller);
+        QWindow* settings = dialog.window->windowHandle();
+        dialog.enable->setFocus();
+        press_key(settings, QStringLiteral("space"), false, route);
+        QVERIFY(dialog.enable->isChecked());
+        QVERIFY(caller.animating());
+        caller.scheduler.run_all();
+        dialog.save->setFocus();
+        press_key(settings, QStringLiteral("space"), false, route);  // the card is empty
+        QCOMPARE(caller.boxes.shown.size(), 1u);
+        QVERIFY(!caller.animating());
+
+        show_and_activate(caller.root);
+        caller.reset_button()->setFocus();
+        press_key(caller.root.windowHandle(), QStringLiteral("space"), false, route);
+        QCOMPARE(caller.boxes.shown.size(), 2u);
+        QCOMPARE(caller.boxes.shown.back().title, QString::fromUtf8("リセット"));
+        QVERIFY(caller.state().drawn.empty());
+        QVERIFY(caller.animating());
+    }
+
+    void a_key_held_down_draws_once_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<HoldPlace>("place");
+        QTest::addColumn<bool>("flagged");
+        QTest::addColumn<KeyRoute>("route");
+        const std::array<std::pair<const char*, HoldPlace>, 3> places{
+            {{"main window", HoldPlace::main_window},
+             {"check box", HoldPlace::check_box},
+             {"settings window", HoldPlace::settings_window}}};
+        for (const char* key : {"space", "Return", "KP_Enter"}) {
+            for (const auto& [where, place] : places) {
+                // Repeats as Qt reports them on a busy machine: unflagged release-press pairs.
+                QTest::addRow("%s in the %s, busy", key, where)
+                    << key << place << false << KeyRoute::window;
+                QTest::addRow("%s in the %s, idle", key, where)
+                    << key << place << true << KeyRoute::window;
+                QTest::addRow("%s in the %s, busy, screen reader", key, where)
+                    << key << place << false << KeyRoute::screen_reader;
+            }
+        }
+    }
+
+    // However long the key is held, and whether or not the roulette ends meanwhile, one draw;
+    // the focused check box toggles once. Released and pressed again, it draws again.
+    void a_key_held_down_draws_once() {
+        QFETCH(QString, key);
+        QFETCH(HoldPlace, place);
+        QFETCH(bool, flagged);
+        QFETCH(KeyRoute, route);
+        CallerFixture caller;
+        QWindow* window = caller.root.windowHandle();
+        QCheckBox* check_box = nullptr;
+        if (place == HoldPlace::main_window) {
+            show_and_activate(caller.root);
+            window = caller.root.windowHandle();
+        } else {
+            Dialog dialog = open_settings_window(caller);
+            window = dialog.window->windowHandle();
+            check_box = dialog.enable;
+            if (place == HoldPlace::check_box) {
+                check_box->setFocus();
+            }
+        }
+        key_down(window, key, route);
+        for (int repeat = 0; repeat < 40; ++repeat) {
+            key_repeat(window, key, flagged, route);
+            if (repeat % 10 == 9) {
+                caller.scheduler.run_all();  // the roulette ends while the key is still down
+            }
+        }
+        key_up(window, key, route);
+        caller.scheduler.run_all();
+        QCOMPARE(caller.state().drawn.size(), 1u);
+        if (check_box != nullptr) {
+            QCOMPARE(check_box->isChecked(), place == HoldPlace::check_box && key == "space");
+        }
+        press_key(window, key, false, route);
+        caller.scheduler.run_all();
+        QCOMPARE(caller.state().drawn.size(), 2u);
     }
 
     void the_unlock_keys_open_the_settings_from_anywhere_in_the_main_window() {
