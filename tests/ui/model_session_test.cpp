@@ -1,6 +1,8 @@
-// A long session of what a person does with the caller — keys (also held down), clicks anywhere,
-// context menus, switching windows mid-roulette, opening and closing settings windows, answering
-// boxes — every event delivered through the windows as the window system would. A model of the
+// A long session of what a person does with the caller — keys (also held down, with repeats
+// flagged or not), each along a road of its own (to the window, through a screen reader's bridge,
+// or to the focus widget), clicks anywhere, context menus, switching windows mid-roulette,
+// opening and closing settings windows, answering boxes — every event delivered as the window
+// system would. A model of the
 // caller's rules predicts each event's effect, and the session stops at the first difference,
 // printing the seed and the last steps. The test plays the window manager: it activates a new
 // window, and hands the focus back after a box or a window closes. Other seeds and lengths:
@@ -28,6 +30,10 @@
 using zantie::testing::BoxAnswerer;
 using zantie::testing::CallerModel;
 using zantie::testing::focus_chain;
+using zantie::testing::key_down;
+using zantie::testing::key_repeat;
+using zantie::testing::key_up;
+using zantie::testing::KeyRoute;
 using zantie::testing::open_dialogs;
 using zantie::testing::press_key;
 using Answer = zantie::testing::CallerModel::Answer;
@@ -95,22 +101,23 @@ class Session {
 
     QString summary() const {
         return QStringLiteral(
-                   "%1 events: %2 draws, %3 settings windows, %4 saves; boxes: %5 BINGO, "
-                   "%6 reset questions, %7 input errors")
+                   "%1 events: %2 draws, %3 settings windows, %4 saves, %8 held keys; boxes: "
+                   "%5 BINGO, %6 reset questions, %7 input errors")
             .arg(tally_.events)
             .arg(tally_.draws)
             .arg(tally_.dialogs)
             .arg(model_.saves)
             .arg(answerer_.titles.count(QStringLiteral("BINGO")))
             .arg(answerer_.titles.count(QStringLiteral("リセット")))
-            .arg(answerer_.titles.count(QStringLiteral("入力エラー")));
+            .arg(answerer_.titles.count(QStringLiteral("入力エラー")))
+            .arg(tally_.holds);
     }
 
     QString history() const { return QStringList(history_.begin(), history_.end()).join('\n'); }
 
     // A long session must have been everywhere worth checking.
     bool went_everywhere() const {
-        return tally_.draws > 0 && tally_.dialogs > 0 && model_.saves > 0 &&
+        return tally_.draws > 0 && tally_.dialogs > 0 && model_.saves > 0 && tally_.holds > 0 &&
                answerer_.titles.contains(QStringLiteral("BINGO")) &&
                answerer_.titles.contains(QStringLiteral("リセット")) &&
                answerer_.titles.contains(QStringLiteral("入力エラー"));
@@ -121,6 +128,7 @@ class Session {
         int events = 0;
         int draws = 0;
         int dialogs = 0;
+        int holds = 0;
     } tally_;
 
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
@@ -155,13 +163,7 @@ class Session {
                 model_.activate(index);
             });
         } else if (roll <= 87) {
-            const int frames = pick(1, 13);
-            event(QStringLiteral("run %1 roulette frames").arg(frames), [&] {
-                for (int i = 0; i < frames && scheduler_.has_pending(); ++i) {
-                    scheduler_.run_next();
-                }
-                model_.run_frames(frames);
-            });
+            run_frames();
         } else if (roll <= 91) {
             fill_in_settings();
         } else if (roll <= 95) {
@@ -184,23 +186,86 @@ class Session {
         const bool draw_key = symbol == QLatin1String("space") ||
                               symbol == QLatin1String("Return") ||
                               symbol == QLatin1String("KP_Enter");
-        key(symbol, draw_key && chance(20));
+        if (draw_key && chance(10)) {
+            hold_key(symbol);
+        } else {
+            key(symbol, draw_key && chance(10));
+        }
     }
 
+    // A key pressed and released, along a road chosen at random.
     void key(const QString& symbol, bool auto_repeat) {
+        const KeyRoute route = pick_route();
+        key_event(QStringLiteral("%1%2").arg(symbol, auto_repeat ? " (repeat)" : ""), symbol,
+                  auto_repeat, route,
+                  [&](QWindow* w) { press_key(w, symbol, auto_repeat, route); });
+    }
+
+    // A draw key held down, as the window system delivers it: a press, repeats that Qt flags or,
+    // on a busy machine, does not, the roulette running on meanwhile, and the release.
+    void hold_key(const QString& symbol) {
+        const KeyRoute route = pick_route();
+        const bool flagged = chance(50);
+        ++tally_.holds;
+        key_event(symbol + QStringLiteral(" down"), symbol, false, route,
+                  [&](QWindow* w) { key_down(w, symbol, route); });
+        const int repeats = pick(1, 30);
+        for (int i = 0; i < repeats && fault_.isEmpty(); ++i) {
+            if (chance(15)) {
+                run_frames();
+            }
+            key_event(QStringLiteral("%1 repeat%2").arg(symbol, flagged ? "" : " (unflagged)"),
+                      symbol, true, route,
+                      [&](QWindow* w) { key_repeat(w, symbol, flagged, route); });
+        }
+        event(QStringLiteral("%1 up on window %2").arg(symbol).arg(model_.active),
+              [&] { key_up(window(model_.active).windowHandle(), symbol, route); });
+    }
+
+    // One key event on the active window, done by `send` on the caller and as a press (a new one,
+    // or one that continues a hold) on the model.
+    template <class Send>
+    void key_event(const QString& what, const QString& symbol, bool held, KeyRoute route,
+                   Send send) {
         const int index = model_.active;
         const bool on_selector =
             model_.windows[static_cast<std::size_t>(index)].focus == QLatin1String("mode");
-        event(QStringLiteral("%1%2 on window %3")
-                  .arg(symbol, auto_repeat ? " (repeat)" : "")
-                  .arg(index),
-              [&] {
-                  press_key(window(index).windowHandle(), symbol, auto_repeat);
-                  model_.key(symbol, auto_repeat);
-                  if (on_selector) {
-                      observe_selector(index);
-                  }
-              });
+        event(QStringLiteral("%1 on window %2%3").arg(what).arg(index).arg(route_name(route)), [&] {
+            send(window(index).windowHandle());
+            model_.key(symbol, held);
+            if (on_selector) {
+                observe_selector(index);
+            }
+        });
+    }
+
+    KeyRoute pick_route() {
+        const int roll = pick(1, 100);
+        return roll <= 70   ? KeyRoute::window
+               : roll <= 90 ? KeyRoute::screen_reader
+                            : KeyRoute::focus_widget;
+    }
+
+    static QString route_name(KeyRoute route) {
+        switch (route) {
+            case KeyRoute::window:
+                break;
+            case KeyRoute::screen_reader:
+                return QStringLiteral(" through a screen reader");
+            case KeyRoute::focus_widget:
+                return QStringLiteral(" to the focus widget");
+        }
+        return QString();
+    }
+
+    void run_frames() {
+        const int frames = pick(1, 13);
+        event(QStringLiteral("run %1 roulette frames").arg(frames), [&] {
+            for (int i = 0; i < frames && scheduler_.has_pending(); ++i) {
+                scheduler_.run_next();
+            }
+            model_.run_frames(frames);
+        });
     }
 
     // Clicks a widget, a label or a blank area of a window, activating it first when needed.
