@@ -10,13 +10,20 @@ fi
 work_dir=$(mktemp -d)
 x_pid=""
 app_pid=""
+screen_reader_pids=()
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    for pid in "${screen_reader_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null || true
     wait 2>/dev/null || true
-    rm -rf "$work_dir"
+    [ -n "${ZANTIE_E2E_KEEP:-}" ] || rm -rf "$work_dir"
 }
 trap cleanup EXIT
+
+# ZANTIE_E2E_SCREEN_READER=1 runs every test with Orca listening: start_x starts it, and the
+# caller starts with accessibility on. Orca writes what it speaks to $orca_log.
+screen_reader=${ZANTIE_E2E_SCREEN_READER:-0}
+orca_log="$work_dir/orca.debug"
 
 # A display number the X server picks itself, so parallel runs never collide.
 start_x() {
@@ -31,11 +38,57 @@ start_x() {
         exit 77
     fi
     export DISPLAY=":$(cat "$work_dir/display")"
+    if [ "$screen_reader" = 1 ]; then
+        start_window_manager  # Orca waits for one, as every desktop with a screen reader has
+        start_screen_reader
+    fi
+}
+
+window_manager_started=false
+start_window_manager() {
+    command -v openbox >/dev/null || { echo "SKIPPED: openbox is not installed" >&2; exit 77; }
+    if [ "$window_manager_started" = false ]; then
+        openbox --sm-disable >"$work_dir/openbox.log" 2>&1 &
+        window_manager_started=true
+        sleep 0.5
+    fi
+}
+
+# A private session bus carrying the accessibility bus, and Orca on it, given time to settle
+# before the caller starts, as a host's desktop would have them.
+start_screen_reader() {
+    if ! command -v orca >/dev/null || ! command -v dbus-launch >/dev/null ||
+        [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
+        echo "SKIPPED: Orca, dbus-launch or the AT-SPI bus is not installed" >&2
+        exit 77
+    fi
+    eval "$(dbus-launch --sh-syntax)"
+    screen_reader_pids+=("$DBUS_SESSION_BUS_PID")
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work_dir/at-spi.log" 2>&1 &
+    screen_reader_pids+=($!)
+    wait_until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1 || fail "the accessibility bus did not start"
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_speech.py" "$orca_log" \
+        >"$work_dir/orca.log" 2>&1 &
+    screen_reader_pids+=($!)
+    for _ in $(seq 150); do
+        grep -qs "SPEECH OUTPUT: 'Screen reader on" "$orca_log" && return 0
+        sleep 0.1
+    done
+    fail "Orca did not start in 15 seconds: $(tail -n 5 "$work_dir/orca.log")"
+}
+
+# Every utterance Orca has spoken so far, one a line (the first line of a longer one), without its
+# own key echo ("space ", "F11 ").
+spoken() {
+    sed -n "s/.*SPEECH OUTPUT: '\([^']*\).*/\1/p" "$orca_log" | grep -v ' $' || true
 }
 
 # Starts the caller and waits for its main window; sets window_id.
 start_caller() {
-    QT_QPA_PLATFORM=xcb "$1" >"$work_dir/app.log" 2>&1 &
+    local accessibility=()
+    [ "$screen_reader" = 1 ] && accessibility=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+    env "${accessibility[@]}" QT_QPA_PLATFORM=xcb "$1" >"$work_dir/app.log" 2>&1 &
     app_pid=$!
     window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zantie Bingo Ver\.1\.00$' | head -n 1)
     sleep 0.5  # the first frame is painted after the window maps
@@ -44,10 +97,8 @@ start_caller() {
 # Starts an X server with a window manager (openbox), which full screen, window activation and
 # closing a window need, and the caller on it, active; sets window_id.
 start_caller_with_window_manager() {
-    command -v openbox >/dev/null || { echo "SKIPPED: openbox is not installed" >&2; exit 77; }
     start_x
-    openbox --sm-disable >"$work_dir/openbox.log" 2>&1 &
-    sleep 0.5
+    start_window_manager
     start_caller "$1"
     [ -n "$window_id" ] || fail "the main window did not appear"
     xdotool windowactivate --sync "$window_id"

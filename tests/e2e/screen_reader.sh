@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The real caller with the Orca screen reader listening, under Xvfb with a window manager, read
+# back from what Orca itself says it spoke (its debug file) and from the accessible tree:
+#  1. Three draws by Space: each number is spoken once, after its roulette, and nothing else is
+#     (no window title, no button announced again).
+#  2. F11 and Escape switch full screen, and the unlock keys open the settings window, whose
+#     controls all carry names.
+#  3. A refused Save and the reset question are read with their text and their default answer.
+# usage: screen_reader.sh PATH_TO_CALLER UNLOCK_KEYS...
+source "$(dirname "$0")/x_session.sh"
+caller=$1
+shift
+screen_reader=1
+tree() { /usr/bin/python3 "$(dirname "$0")/accessible_tree.py" "$@"; }
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+    { echo "SKIPPED: python3-pyatspi is not installed" >&2; exit 77; }
+
+start_caller_with_window_manager "$caller"
+wait_until eval 'spoken | grep -q "push button"' || fail "Orca never presented the main window"
+
+# What Orca has said since the last mark, one utterance a line (its key echo left out).
+mark() { said_before=$(spoken | wc -l); }
+said_since_mark() { spoken | tail -n +$((said_before + 1)); }
+says() { said_since_mark | grep -qF -- "$1"; }
+
+mark
+for drawn in 1 2 3; do
+    xdotool key space
+    expect_drawn "$drawn"
+done
+sleep 1  # anything Orca would add after the last commit
+readout=$(tree main 3) || fail "the accessible tree after three draws"
+current=$(sed -n 's/^current=//p' <<<"$readout")
+read -r -a recent <<<"$(sed -n 's/^recent=//p' <<<"$readout")"
+expected=("${recent[1]}" "${recent[0]}" "$current")  # oldest first
+mapfile -t utterances < <(said_since_mark)
+printf 'Orca said during three draws:\n'
+printf '  %s\n' "${utterances[@]}"
+[ "${#utterances[@]}" -eq 3 ] || fail "Orca said ${#utterances[@]} things during three draws, not 3"
+for i in 0 1 2; do
+    [[ "${utterances[$i]}" == *"${expected[$i]}番." ]] ||
+        fail "draw $((i + 1)) was ${expected[$i]}, but Orca said '${utterances[$i]}'"
+done
+echo "1. each drawn number spoken once, and nothing else"
+
+window_width() { xdotool getwindowgeometry "$window_id" | awk '/Geometry/ { split($2, size, "x"); print size[1] }'; }
+width_is() { [ "$(window_width)" -eq "$1" ]; }
+xdotool key F11
+wait_until width_is 1280 || fail "F11 did not fill the screen (width $(window_width))"
+xdotool key Escape
+wait_until width_is 980 || fail "Escape did not give the window back (width $(window_width))"
+mark
+xdotool key --delay 30 "$@"
+dialog_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^特殊抽選設定$' | head -n 1)
+[ -n "$dialog_id" ] || fail "the unlock keys opened no settings"
+wait_until says "特殊抽選設定 dialog" || fail "Orca did not read the settings window"
+tree settings || fail "the settings window's accessible tree"
+echo "2. F11, Escape and the unlock keys work; the settings window reads"
+
+# With the check box off, Save comes right after it: Tab, Tab, Space. The card is empty.
+mark
+xdotool key Tab Tab space
+wait_until window_shown '入力エラー' || fail "Save with an empty card showed no error"
+wait_until says "既定の応答" || fail "Orca did not read the error box's default answer"
+says "参加人数は1～10000、カードは1～75の整数で入力してください。" ||
+    fail "Orca did not read the error: $(said_since_mark)"
+printf 'Orca said at a refused Save:\n'
+said_since_mark | sed 's/^/  /'
+xdotool key Return
+wait_until eval '! window_shown 入力エラー' || fail "Return did not close the error box"
+xdotool windowclose "$dialog_id"
+xdotool windowactivate --sync "$window_id"
+sleep 0.5
+
+mark
+xdotool mousemove --window "$window_id" 320 571 click 1  # the reset button
+wait_until window_shown 'リセット' || fail "the reset button asked nothing"
+wait_until says "既定の応答" || fail "Orca did not read the reset question's default answer"
+says "抽選履歴をすべて消しますか？" || fail "Orca did not read the question: $(said_since_mark)"
+says "いいえ" || fail "Orca did not name いいえ: $(said_since_mark)"
+printf 'Orca said at the reset question:\n'
+said_since_mark | sed 's/^/  /'
+xdotool key Escape
+wait_until eval '! window_shown リセット' || fail "Escape did not answer the reset question"
+drawn_is 3 || fail "Escape on the reset question erased the game"
+echo "PASSED: 3. the boxes are read with their text and their default answer"
