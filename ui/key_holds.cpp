@@ -18,6 +18,13 @@ void KeyHolds::observe_release(int key, std::uint64_t timestamp) {
     state.released_at = timestamp;
 }
 
+void KeyHolds::forget_keys_down() {
+    for (auto& [key, state] : keys_) {
+        state.down = false;
+        state.released_at = 0;
+    }
+}
+
 bool KeyHolds::continues_hold(int key, bool flagged_repeat) {
     const auto found = keys_.find(key);
     if (found == keys_.end()) {

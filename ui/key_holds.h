@@ -15,6 +15,9 @@ class KeyHolds {
     // The window system's own events, in the order it sent them. A timestamp of 0 is unknown.
     void observe_press(int key, std::uint64_t timestamp, bool flagged_repeat);
     void observe_release(int key, std::uint64_t timestamp);
+    // The program has lost the keyboard: the releases of keys down now go elsewhere, so take them
+    // as released, lest a key's next press count as held.
+    void forget_keys_down();
 
     // Whether a press of `key` that reaches a widget continues a hold whose first press a widget
     // already received. A press the window system never showed (one made by the program itself)

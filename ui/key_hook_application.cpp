@@ -33,6 +33,15 @@ class Pushed {
 
 }  // namespace
 
+KeyHookApplication::KeyHookApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    connect(this, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state != Qt::ApplicationActive) {
+                    holds_.forget_keys_down();
+                }
+            });
+}
+
 KeyHookApplication& KeyHookApplication::require() {
     auto* application = dynamic_cast<KeyHookApplication*>(QCoreApplication::instance());
     if (application == nullptr) {
@@ -76,8 +85,7 @@ bool KeyHookApplication::deliver_key(QObject* receiver, QKeyEvent& event) {
     const Pushed<const QKeyEvent*> delivering(deliveries_, &event);
     const bool first_widget = std::none_of(turns_.begin(), turns_.end(),
                                            [&event](const Turn& t) { return t.event == &event; });
-    if (event.type() == QEvent::KeyPress && receiver->isWidgetType() && first_widget &&
-        hook_ != nullptr) {
+    if (event.type() == QEvent::KeyPress && receiver->isWidgetType() && first_widget) {
         return run_turn(*static_cast<QWidget*>(receiver), event);
     }
     return QApplication::notify(receiver, &event);
@@ -87,15 +95,16 @@ bool KeyHookApplication::deliver_key(QObject* receiver, QKeyEvent& event) {
 // the hook hears of the press before and after. Presses nest when a widget's reaction opens a
 // modal box that takes keys of its own.
 bool KeyHookApplication::run_turn(QWidget& receiver, QKeyEvent& event) {
-    const Pushed<Turn> turn(turns_,
-                            {&event, holds_.continues_hold(event.key(), event.isAutoRepeat())});
-    const bool held = turns_.back().held;
+    const bool held = holds_.continues_hold(event.key(), event.isAutoRepeat());
+    const Pushed<Turn> turn(turns_, {&event, held});
     const QPointer<QWidget> source = &receiver;
     const bool reaches = reaches_hook(event, receiver);
     KeyHook* const hook = hook_;
-    hook->press_begins();
+    if (hook != nullptr) {
+        hook->press_begins();
+    }
     const bool handled = QApplication::notify(&receiver, &event);
-    if (hook_ == hook) {  // the press may have ended the hook's owner
+    if (hook != nullptr && hook_ == hook) {  // the press may have ended the hook's owner
         hook->press_ends({key_symbol(event), reaches ? source.data() : nullptr, held});
     }
     return handled;

@@ -27,7 +27,7 @@ class KeyHookApplication : public QApplication {
         virtual void press_ends(const KeyPress& press) = 0;
     };
 
-    KeyHookApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    KeyHookApplication(int& argc, char** argv);
 
     // The running application; throws when it is not a KeyHookApplication.
     static KeyHookApplication& require();

@@ -1,5 +1,7 @@
 // Key presses routed the real way, through the windows and the application's key hook. The
 // unlock keys are this build's own.
+#include <qpa/qwindowsysteminterface.h>
+
 #include <QLineEdit>
 #include <QtTest>
 
@@ -191,6 +193,24 @@ class KeyboardTest : public QObject {
             QCOMPARE(check_box->isChecked(), place == HoldPlace::check_box && key == "space");
         }
         press_key(window, key, false, route);
+        caller.scheduler.run_all();
+        QCOMPARE(caller.state().drawn.size(), 2u);
+    }
+
+    // A key released while another program has the keyboard: its release never comes here, and
+    // its next press is a new one.
+    void a_press_after_the_keyboard_was_away_is_new() {
+        CallerFixture caller;
+        show_and_activate(caller.root);
+        QWindow* window = caller.root.windowHandle();
+        key_down(window, QStringLiteral("space"));
+        caller.scheduler.run_all();
+        QWindowSystemInterface::handleApplicationStateChanged<
+            QWindowSystemInterface::SynchronousDelivery>(Qt::ApplicationInactive);
+        QWindowSystemInterface::handleApplicationStateChanged<
+            QWindowSystemInterface::SynchronousDelivery>(Qt::ApplicationActive);
+        key_down(window, QStringLiteral("space"));
+        key_up(window, QStringLiteral("space"));
         caller.scheduler.run_all();
         QCOMPARE(caller.state().drawn.size(), 2u);
     }
