@@ -43,12 +43,7 @@ for i in 0 1 2; do
 done
 echo "1. each drawn number spoken once, and nothing else"
 
-window_width() { xdotool getwindowgeometry "$window_id" | awk '/Geometry/ { split($2, size, "x"); print size[1] }'; }
-width_is() { [ "$(window_width)" -eq "$1" ]; }
-xdotool key F11
-wait_until width_is 1280 || fail "F11 did not fill the screen (width $(window_width))"
-xdotool key Escape
-wait_until width_is 980 || fail "Escape did not give the window back (width $(window_width))"
+expect_full_screen_switches
 mark
 xdotool key --delay 30 "$@"
 dialog_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^特殊抽選設定$' | head -n 1)

@@ -8,12 +8,7 @@ caller=$1
 shift
 start_caller_with_window_manager "$caller"
 
-window_width() { xdotool getwindowgeometry "$window_id" | awk '/Geometry/ { split($2, size, "x"); print size[1] }'; }
-width_is() { [ "$(window_width)" -eq "$1" ]; }
-xdotool key F11
-wait_until width_is 1280 || fail "F11 did not fill the 1280-pixel screen (width $(window_width))"
-xdotool key Escape
-wait_until width_is 980 || fail "Escape did not give the 980-pixel window back (width $(window_width))"
+expect_full_screen_switches
 echo "F11 and Escape switch full screen"
 
 xdotool key --delay 30 "$@"

@@ -165,6 +165,18 @@ expect_drawn() {
     wait_until drawn_is "$1" || fail "the board shows $(drawn_cells) drawn balls, not $1"
 }
 
+# The main window's width, as the window manager has made it.
+window_width() { xdotool getwindowgeometry "$window_id" | awk '/Geometry/ { split($2, size, "x"); print size[1] }'; }
+width_is() { [ "$(window_width)" -eq "$1" ]; }
+
+# F11 fills the 1280-pixel screen, and Escape gives the 980-pixel window back.
+expect_full_screen_switches() {
+    xdotool key F11
+    wait_until width_is 1280 || fail "F11 did not fill the 1280-pixel screen (width $(window_width))"
+    xdotool key Escape
+    wait_until width_is 980 || fail "Escape did not give the 980-pixel window back (width $(window_width))"
+}
+
 # True while a window of this exact title is shown.
 window_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
 

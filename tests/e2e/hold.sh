@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# The real caller under Xvfb with a window manager, on a busy machine: a draw key held down draws
+# once. The X server repeats a held key as release/press pairs, and with the CPU taken by a hog
+# the caller often reads a release before the repeated press is queued; it must still tell the
+# hold from new presses. Space, Return and keypad Enter are each held in three places: the main
+# window, the settings window's check box, and the settings window after a click on a blank area.
+# Every hold is tallied before the test judges, so a run shows how many holds drew more than once.
+# usage: hold.sh PATH_TO_CALLER UNLOCK_KEYS...
+source "$(dirname "$0")/x_session.sh"
+caller=$1
+shift
+for tool in stress-ng xkbset xkbcomp; do
+    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed" >&2; exit 77; }
+done
+
+# The hog must end with the test, on failure too; the shared cleanup then ends the rest.
+hog_pid=""
+stop_hog() {
+    if [ -n "$hog_pid" ]; then
+        kill "$hog_pid" 2>/dev/null || true
+        wait "$hog_pid" 2>/dev/null || true
+        hog_pid=""
+    fi
+}
+trap 'stop_hog; cleanup' EXIT
+
+start_caller_with_window_manager "$caller"
+
+# The X server repeats a held key only while XKB's RepeatKeys control is on and the key's own bit
+# is set in the per-key mask; Xvfb starts so. Without repeats a hold would be one press and the
+# test would prove nothing, so it refuses to run. (xkbset only reads them here: its changes have
+# no effect on Xvfb, and xset is not installed.)
+key_code() {
+    xkbcomp -xkb "$DISPLAY" - 2>/dev/null | awk -v sym="$1" '
+        /^ *<[A-Za-z0-9+-]+> *= *[0-9]+;/ { gsub(/[ ;]/, ""); split($0, kv, "="); code[kv[1]] = kv[2] }
+        $1 == "key" && $0 ~ ("\\[ *" sym " *[],]") { print code[$2]; exit }'
+}
+key_repeats() {
+    local mask byte
+    mask=$(xkbset q | awk '/^Per Key Repeat/ { on = 1; next }
+                            on && /^[ \t]+[0-9a-f]+$/ { mask = mask $1; next }
+                            on { exit }
+                            END { print mask }')
+    byte=${mask:$(($1 / 8 * 2)):2}
+    [ -n "$byte" ] && [ $(((16#$byte >> ($1 % 8)) & 1)) -eq 1 ]
+}
+held_keys=(space Return KP_Enter)
+# With Orca listening, keypad Enter is Orca's own "where am I" (its desktop layout): Orca keeps it.
+[ "$screen_reader" = 1 ] && held_keys=(space Return)
+if ! xkbset q | grep -q '^Repeat Keys = On'; then
+    echo "SKIPPED: the X server does not repeat held keys" >&2
+    exit 77
+fi
+for key in "${held_keys[@]}"; do
+    code=$(key_code "$key")
+    [ -n "$code" ] || fail "the X server's keymap has no $key"
+    if ! key_repeats "$code"; then
+        echo "SKIPPED: the X server does not repeat $key (key code $code)" >&2
+        exit 77
+    fi
+done
+echo "X auto-repeat: $(xkbset q | awk '/^Repeat (Delay|Interval)/ { printf "%s %s ms  ", $2, $4 }')"
+
+# Every core busy beside the caller; the time-out ends a hog that outlives the script.
+stress-ng --cpu "$(nproc)" --timeout 120s --quiet &
+hog_pid=$!
+
+# The main window's draw button is disabled while the roulette runs; its black caption shows it
+# enabled again. The box lies inside the 980x720 window's button, clear of its border.
+draw_button_caption=120x24+107+560
+roulette_over() {
+    import -window "$window_id" "$work_dir/button.png" || return 1
+    [ "$(convert "$work_dir/button.png" -crop "$draw_button_caption" +repage \
+        -threshold 30% -negate -format '%[fx:round(mean*w*h)]' info:)" -gt 20 ]
+}
+
+# The settings window's check box, inside its frame: dark pixels are its check mark.
+check_box_inside=10x10+75+22
+check_box_on() {
+    import -window "$dialog_id" "$work_dir/settings.png" || return 1
+    [ "$(convert "$work_dir/settings.png" -crop "$check_box_inside" +repage \
+        -threshold 40% -negate -format '%[fx:round(mean*w*h)]' info:)" -gt 5 ]
+}
+
+# Holds a key in the focused window for 2.5 s, long past the repeat delay and past the end of the
+# first press's roulette, so repeats arrive when the caller could draw again. Then waits for the
+# roulette to end and tallies the draws once the board has stayed still for a second.
+holds=0
+holds_over_one=0
+faults=()
+drawn=$(drawn_cells)
+hold() {
+    local place=$1 key=$2 before=$drawn settled after
+    xdotool keydown "$key"
+    sleep 2.5
+    xdotool keyup "$key"
+    wait_until roulette_over || faults+=("$place, $key: the roulette did not end")
+    settled=$(drawn_cells)
+    sleep 1
+    after=$(drawn_cells)
+    # drawn_cells reads an old picture when it cannot take a new one: the window must still be there.
+    xdotool getwindowname "$window_id" >/dev/null 2>&1 || fail "the X server or the main window is gone"
+    drawn=$after
+    holds=$((holds + 1))
+    echo "$place, $key held: $((after - before)) draws (a second earlier: $((settled - before)))"
+    if [ "$after" -ne $((before + 1)) ] || [ "$settled" -ne "$after" ]; then
+        faults+=("$place, $key: held, it drew $((after - before)) balls, not one")
+    fi
+    if [ "$after" -gt $((before + 1)) ]; then
+        holds_over_one=$((holds_over_one + 1))
+    fi
+}
+
+hold_each_key() {
+    for key in "${held_keys[@]}"; do
+        hold "$1" "$key"
+    done
+}
+
+hold_each_key "main window"
+
+xdotool key --delay 30 "$@"
+dialog_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^特殊抽選設定$' | head -n 1) || true
+[ -n "$dialog_id" ] || fail "the unlock keys opened no settings"
+# Clear of the main window's draw button and board, whose pixels the test reads.
+xdotool windowmove --sync "$dialog_id" 0 0
+xdotool windowactivate --sync "$dialog_id"
+# A new settings window holds the focus itself, and a click on a blank area leaves it so: the
+# keys only draw there.
+xdotool mousemove --window "$dialog_id" 20 200 click 1
+hold_each_key "settings after a click on a blank area"
+if check_box_on; then
+    faults+=("settings after a click on a blank area: a held Space switched the check box on")
+fi
+
+# Space toggles the check box once for the whole hold, and draws; Return and keypad Enter draw.
+xdotool key Tab
+hold_each_key "settings check box"
+if ! check_box_on; then
+    faults+=("settings check box: a held Space left the check box off")
+fi
+
+stop_hog
+echo "holds that drew more than once: $holds_over_one of $holds"
+if [ ${#faults[@]} -gt 0 ]; then
+    fail "$(printf '\n  %s' "${faults[@]}")"
+fi
+echo "PASSED: each of $holds holds drew exactly one ball"
