@@ -50,11 +50,10 @@ constexpr std::array NAMED_KEYS{
     NamedKey{Qt::Key_Pause, "Pause"},
 };
 
-QString mapped_name(const QKeyEvent& event) {
+QString main_block_name(const QKeyEvent& event) {
     const int key = event.key();
     if (key == Qt::Key_Enter) {
-        return event.modifiers().testFlag(Qt::KeypadModifier) ? QStringLiteral("KP_Enter")
-                                                              : QStringLiteral("Return");
+        return QStringLiteral("Return");
     }
     if (key >= Qt::Key_F1 && key <= Qt::Key_F35) {
         return QStringLiteral("F%1").arg(key - Qt::Key_F1 + 1);
@@ -69,6 +68,30 @@ QString mapped_name(const QKeyEvent& event) {
         return text;
     }
     return QStringLiteral("0x%1").arg(key, 0, 16);
+}
+
+// Keypad keys whose X name is not "KP_" and the name of the main-block key.
+constexpr std::array KEYPAD_KEYS{
+    NamedKey{Qt::Key_Enter, "KP_Enter"},     NamedKey{Qt::Key_Plus, "KP_Add"},
+    NamedKey{Qt::Key_Minus, "KP_Subtract"},  NamedKey{Qt::Key_Asterisk, "KP_Multiply"},
+    NamedKey{Qt::Key_Slash, "KP_Divide"},    NamedKey{Qt::Key_Period, "KP_Decimal"},
+    NamedKey{Qt::Key_Comma, "KP_Separator"}, NamedKey{Qt::Key_Clear, "KP_Begin"},
+    NamedKey{Qt::Key_Equal, "KP_Equal"},
+};
+
+// A keypad key is named apart from its twin on the main block, as X names it: "KP_7", "KP_Home".
+QString keypad_name(const QKeyEvent& event) {
+    for (const NamedKey& named : KEYPAD_KEYS) {
+        if (named.key == event.key()) {
+            return QString::fromLatin1(named.name);
+        }
+    }
+    return QStringLiteral("KP_") + main_block_name(event);
+}
+
+QString mapped_name(const QKeyEvent& event) {
+    return event.modifiers().testFlag(Qt::KeypadModifier) ? keypad_name(event)
+                                                          : main_block_name(event);
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ mark
 xdotool key Tab Tab space
 wait_until window_shown '入力エラー' || fail "Save with an empty card showed no error"
 wait_until says "既定の応答" || fail "Orca did not read the error box's default answer"
-says "参加人数は1～10000、カードは1～75の整数で入力してください。" ||
-    fail "Orca did not read the error: $(said_since_mark)"
+wait_until says "参加人数は1～10000、カードは1～75の整数で入力してください。" ||
+    fail "Orca did not read the error"
 printf 'Orca said at a refused Save:\n'
 said_since_mark | sed 's/^/  /'
 xdotool key Return
@@ -71,8 +71,8 @@ mark
 xdotool mousemove --window "$window_id" 320 571 click 1  # the reset button
 wait_until window_shown 'リセット' || fail "the reset button asked nothing"
 wait_until says "既定の応答" || fail "Orca did not read the reset question's default answer"
-says "抽選履歴をすべて消しますか？" || fail "Orca did not read the question: $(said_since_mark)"
-says "いいえ" || fail "Orca did not name いいえ: $(said_since_mark)"
+wait_until says "抽選履歴をすべて消しますか？" || fail "Orca did not read the question"
+says "いいえ" || fail "Orca did not name いいえ"
 printf 'Orca said at the reset question:\n'
 said_since_mark | sed 's/^/  /'
 xdotool key Escape

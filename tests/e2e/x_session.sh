@@ -193,5 +193,9 @@ fail() {
     echo "FAILED: $*" >&2
     echo "--- caller's output:" >&2
     cat "$work_dir/app.log" >&2 || true
+    if [ "$screen_reader" = 1 ]; then
+        echo "--- the last things Orca said:" >&2
+        spoken | tail -n 15 >&2
+    fi
     exit 1
 }

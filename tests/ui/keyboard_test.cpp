@@ -8,6 +8,7 @@
 #include "tests/ui/caller_fixture.h"
 #include "tests/ui/dialog_access.h"
 #include "tests/ui/key_strokes.h"
+#include "ui/key_press.h"
 
 using zantie::testing::CallerFixture;
 using zantie::testing::Dialog;
@@ -87,6 +88,45 @@ class KeyboardTest : public QObject {
         caller.scheduler.run_all();
         QCOMPARE(caller.state().drawn.size(), 2u);
         QVERIFY(caller.boxes.shown.empty());
+    }
+
+    void keys_are_named_as_x_names_them_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Space") << int(Qt::Key_Space) << false << " "
+                               << "space";
+        QTest::newRow("Return") << int(Qt::Key_Return) << false << "\r"
+                                << "Return";
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true << "\r"
+                                      << "KP_Enter";
+        QTest::newRow("7") << int(Qt::Key_7) << false << "7"
+                           << "7";
+        QTest::newRow("keypad 7") << int(Qt::Key_7) << true << "7"
+                                  << "KP_7";
+        QTest::newRow("Home") << int(Qt::Key_Home) << false << ""
+                              << "Home";
+        QTest::newRow("keypad Home") << int(Qt::Key_Home) << true << ""
+                                     << "KP_Home";
+        QTest::newRow("keypad +") << int(Qt::Key_Plus) << true << "+"
+                                  << "KP_Add";
+        QTest::newRow("s with Caps Lock") << int(Qt::Key_S) << false << "S"
+                                          << "S";
+        QTest::newRow("F11") << int(Qt::Key_F11) << false << ""
+                             << "F11";
+    }
+
+    // A key that comes without the window system's own name (a screen reader's copy, another
+    // platform) is named as X names it, so the unlock keys match on every road.
+    void keys_are_named_as_x_names_them() {
+        QFETCH(int, key);
+        QFETCH(bool, keypad);
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        const QKeyEvent event(QEvent::KeyPress, key, keypad ? Qt::KeypadModifier : Qt::NoModifier,
+                              text);
+        QCOMPARE(zantie::key_symbol(event), name);
     }
 
     void f11_escape_and_the_unlock_keys_act_once_per_press_data() { add_route_rows(); }
