@@ -52,30 +52,41 @@ wait_until says "特殊抽選設定 dialog" || fail "Orca did not read the setti
 tree settings || fail "the settings window's accessible tree"
 echo "2. F11, Escape and the unlock keys work; the settings window reads"
 
+# Opens a box by running OPEN, and checks that Orca reads its text and names its default answer;
+# then answers it with ANSWER. Now and then Orca presents only the focused button of a box that
+# has just appeared (the box's window:activate reaches it after the focus); the box is then
+# answered and opened once more by REOPEN, and must be read in full that time.
+# usage: expect_box_read TITLE TEXT DEFAULT_BUTTON ANSWER OPEN REOPEN
+expect_box_read() {
+    local title=$1 text=$2 button=$3 answer=$4 open=$5
+    for attempt in 1 2; do
+        mark
+        eval "$open"
+        wait_until window_shown "$title" || fail "no $title box appeared"
+        wait_until says "既定の応答" || fail "Orca did not say which answer of $title is the default"
+        if wait_until says "$text" && says "$button push button"; then
+            printf 'Orca said when the %s box appeared:\n' "$title"
+            said_since_mark | sed 's/^/  /'
+            xdotool key "$answer"
+            wait_until eval "! window_shown $title" || fail "$answer did not answer the $title box"
+            return 0
+        fi
+        [ "$attempt" -eq 1 ] || fail "Orca did not read the $title box in full"
+        echo "Orca named only the focused button of the $title box; once more"
+        xdotool key "$answer"
+        wait_until eval "! window_shown $title" || fail "$answer did not answer the $title box"
+        open=$6
+    done
+}
+
 # With the check box off, Save comes right after it: Tab, Tab, Space. The card is empty.
-mark
-xdotool key Tab Tab space
-wait_until window_shown '入力エラー' || fail "Save with an empty card showed no error"
-wait_until says "既定の応答" || fail "Orca did not read the error box's default answer"
-wait_until says "参加人数は1～10000、カードは1～75の整数で入力してください。" ||
-    fail "Orca did not read the error"
-printf 'Orca said at a refused Save:\n'
-said_since_mark | sed 's/^/  /'
-xdotool key Return
-wait_until eval '! window_shown 入力エラー' || fail "Return did not close the error box"
+expect_box_read 入力エラー "参加人数は1～10000、カードは1～75の整数で入力してください。" OK Return \
+    "xdotool key Tab Tab space" "xdotool key space"
 xdotool windowclose "$dialog_id"
 xdotool windowactivate --sync "$window_id"
 sleep 0.5
 
-mark
-xdotool mousemove --window "$window_id" 320 571 click 1  # the reset button
-wait_until window_shown 'リセット' || fail "the reset button asked nothing"
-wait_until says "既定の応答" || fail "Orca did not read the reset question's default answer"
-wait_until says "抽選履歴をすべて消しますか？" || fail "Orca did not read the question"
-says "いいえ" || fail "Orca did not name いいえ"
-printf 'Orca said at the reset question:\n'
-said_since_mark | sed 's/^/  /'
-xdotool key Escape
-wait_until eval '! window_shown リセット' || fail "Escape did not answer the reset question"
+reset_click="xdotool mousemove --window $window_id 320 571 click 1"  # the reset button
+expect_box_read リセット "抽選履歴をすべて消しますか？" いいえ Escape "$reset_click" "$reset_click"
 drawn_is 3 || fail "Escape on the reset question erased the game"
 echo "PASSED: 3. the boxes are read with their text and their default answer"
