@@ -82,7 +82,10 @@ expect_box_read() {
 # With the check box off, Save comes right after it: Tab, Tab, Space. The card is empty.
 expect_box_read 入力エラー "参加人数は1～10000、カードは1～75の整数で入力してください。" OK Return \
     "xdotool key Tab Tab space" "xdotool key space"
-xdotool windowclose "$dialog_id"
+# Closed as a person closes it: the window manager asks the window to close.
+xdotool windowactivate --sync "$dialog_id"
+xdotool key alt+F4
+wait_until eval '! window_shown 特殊抽選設定' || fail "the settings window did not close"
 xdotool windowactivate --sync "$window_id"
 sleep 0.5
 
