@@ -1,5 +1,6 @@
 # Sourced by the end-to-end tests: starts a private Xvfb and the caller on it, with helpers to
-# drive it through real X events and to read its pixels.
+# drive it through real X events and to read its pixels. ZANTIE_E2E_KEEP=1 keeps the work folder
+# (logs, screenshots, Orca's debug output) for a look after the test.
 set -euo pipefail
 
 if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v convert >/dev/null; then
