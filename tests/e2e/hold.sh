@@ -16,11 +16,8 @@ done
 # The hog must end with the test, on failure too; the shared cleanup then ends the rest.
 hog_pid=""
 stop_hog() {
-    if [ -n "$hog_pid" ]; then
-        kill "$hog_pid" 2>/dev/null || true
-        wait "$hog_pid" 2>/dev/null || true
-        hog_pid=""
-    fi
+    end_process "$hog_pid"
+    hog_pid=""
 }
 trap 'stop_hog; cleanup' EXIT
 

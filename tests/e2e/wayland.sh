@@ -19,16 +19,10 @@ fi
 # caller and weston end first.
 weston_pid=""
 stop_weston() {
-    if [ -n "$app_pid" ]; then
-        kill "$app_pid" 2>/dev/null || true
-        wait "$app_pid" 2>/dev/null || true
-        app_pid=""
-    fi
-    if [ -n "$weston_pid" ]; then
-        kill "$weston_pid" 2>/dev/null || true
-        wait "$weston_pid" 2>/dev/null || true
-        weston_pid=""
-    fi
+    end_process "$app_pid"
+    app_pid=""
+    end_process "$weston_pid"
+    weston_pid=""
 }
 trap 'stop_weston; cleanup' EXIT
 

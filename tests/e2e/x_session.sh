@@ -178,6 +178,13 @@ expect_full_screen_switches() {
     wait_until width_is 980 || fail "Escape did not give the 980-pixel window back (width $(window_width))"
 }
 
+# Ends a process the test started in the background and waits for it; nothing for an empty PID.
+end_process() {
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
 # True while a window of this exact title is shown.
 window_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
 

@@ -206,7 +206,7 @@ class KeyboardTest : public QObject {
         QFETCH(bool, flagged);
         QFETCH(KeyRoute, route);
         CallerFixture caller;
-        QWindow* window = caller.root.windowHandle();
+        QWindow* window = nullptr;
         QCheckBox* check_box = nullptr;
         if (place == HoldPlace::main_window) {
             show_and_activate(caller.root);
