@@ -26,25 +26,29 @@ start_caller_with_window_manager "$caller"
 # The X server repeats a held key only while XKB's RepeatKeys control is on and the key's own bit
 # is set in the per-key mask; Xvfb starts so. Without repeats a hold would be one press and the
 # test would prove nothing, so it refuses to run. (xkbset only reads them here: its changes have
-# no effect on Xvfb, and xset is not installed.)
+# no effect on Xvfb, and xset is not installed.) Both are read once and whole: a reader that
+# stopped at its match would cut the writer short, and pipefail would end the test on its SIGPIPE.
+xkbcomp -xkb "$DISPLAY" "$work_dir/keymap.xkb" 2>/dev/null || fail "xkbcomp could not read the keymap"
+xkb_state=$(xkbset q) || fail "xkbset could not read the keyboard's controls"
 key_code() {
-    xkbcomp -xkb "$DISPLAY" - 2>/dev/null | awk -v sym="$1" '
+    awk -v sym="$1" '
         /^ *<[A-Za-z0-9+-]+> *= *[0-9]+;/ { gsub(/[ ;]/, ""); split($0, kv, "="); code[kv[1]] = kv[2] }
-        $1 == "key" && $0 ~ ("\\[ *" sym " *[],]") { print code[$2]; exit }'
+        $1 == "key" && $0 ~ ("\\[ *" sym " *[],]") && found == "" { found = code[$2] }
+        END { print found }' "$work_dir/keymap.xkb"
 }
 key_repeats() {
     local mask byte
-    mask=$(xkbset q | awk '/^Per Key Repeat/ { on = 1; next }
-                            on && /^[ \t]+[0-9a-f]+$/ { mask = mask $1; next }
-                            on { exit }
-                            END { print mask }')
+    mask=$(awk '/^Per Key Repeat/ { on = 1; next }
+                on && /^[ \t]+[0-9a-f]+$/ { mask = mask $1; next }
+                { on = 0 }
+                END { print mask }' <<<"$xkb_state")
     byte=${mask:$(($1 / 8 * 2)):2}
     [ -n "$byte" ] && [ $(((16#$byte >> ($1 % 8)) & 1)) -eq 1 ]
 }
 held_keys=(space Return KP_Enter)
 # With Orca listening, keypad Enter is Orca's own "where am I" (its desktop layout): Orca keeps it.
 [ "$screen_reader" = 1 ] && held_keys=(space Return)
-if ! xkbset q | grep -q '^Repeat Keys = On'; then
+if ! grep -q "^Repeat Keys = On" <<<"$xkb_state"; then
     echo "SKIPPED: the X server does not repeat held keys" >&2
     exit 77
 fi
@@ -56,7 +60,7 @@ for key in "${held_keys[@]}"; do
         exit 77
     fi
 done
-echo "X auto-repeat: $(xkbset q | awk '/^Repeat (Delay|Interval)/ { printf "%s %s ms  ", $2, $4 }')"
+echo "X auto-repeat: $(awk '/^Repeat (Delay|Interval)/ { printf "%s %s ms  ", $2, $4 }' <<<"$xkb_state")"
 
 # Every core busy beside the caller; the time-out ends a hog that outlives the script.
 stress-ng --cpu "$(nproc)" --timeout 120s --quiet &

@@ -21,7 +21,7 @@ wait_until eval 'spoken | grep -q "push button"' || fail "Orca never presented t
 # What Orca has said since the last mark, one utterance a line (its key echo left out).
 mark() { said_before=$(spoken | wc -l); }
 said_since_mark() { spoken | tail -n +$((said_before + 1)); }
-says() { said_since_mark | grep -qF -- "$1"; }
+says() { said_since_mark | grep -F -- "$1" >/dev/null; }  # grep reads to the end: no SIGPIPE for the writer
 
 mark
 for drawn in 1 2 3; do

@@ -2,6 +2,8 @@
 # drive it through real X events and to read its pixels. ZANTIE_E2E_KEEP=1 keeps the work folder
 # (logs, screenshots, Orca's debug output) for a look after the test.
 set -euo pipefail
+# A command that fails outside a test's own checks ends the script through set -e; say which.
+trap 'fail "line $LINENO of ${BASH_SOURCE[0]##*/}: \"$BASH_COMMAND\" exited with $?"' ERR
 
 if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v convert >/dev/null; then
     echo "SKIPPED: Xvfb, xdotool or ImageMagick is not installed; no X server to test on" >&2
@@ -200,7 +202,7 @@ wait_until() {
 fail() {
     echo "FAILED: $*" >&2
     echo "--- caller's output:" >&2
-    cat "$work_dir/app.log" >&2 || true
+    cat "$work_dir/app.log" >&2 2>/dev/null || true
     if [ "$screen_reader" = 1 ]; then
         echo "--- the last things Orca said:" >&2
         spoken | tail -n 15 >&2
