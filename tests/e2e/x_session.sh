@@ -1,9 +1,11 @@
 # Sourced by the end-to-end tests: starts a private Xvfb and the caller on it, with helpers to
 # drive it through real X events and to read its pixels. ZANTIE_E2E_KEEP=1 keeps the work folder
 # (logs, screenshots, Orca's debug output) for a look after the test.
-set -euo pipefail
-# A command that fails outside a test's own checks ends the script through set -e; say which.
-trap 'fail "line $LINENO of ${BASH_SOURCE[0]##*/}: \"$BASH_COMMAND\" exited with $?"' ERR
+set -eEuo pipefail
+# A command that fails outside a test's own checks ends the script through set -e, in a function
+# too (-E); say which. Command substitutions keep their own failures to their callers.
+trap 'status=$?; [ "$BASH_SUBSHELL" -eq 0 ] &&
+    fail "line $LINENO of ${BASH_SOURCE[0]##*/}: \"$BASH_COMMAND\" exited with $status"' ERR
 
 if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v convert >/dev/null; then
     echo "SKIPPED: Xvfb, xdotool or ImageMagick is not installed; no X server to test on" >&2
