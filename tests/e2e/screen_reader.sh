@@ -6,6 +6,8 @@
 #  2. F11 and Escape switch full screen, and the unlock keys open the settings window, whose
 #     controls all carry names.
 #  3. A refused Save and the reset question are read with their text and their default answer.
+#  4. A whole card typed and saved at a typist's pace: each field is read by its place, Save closes
+#     the window, and the number that the Space on Save also draws is spoken.
 # usage: screen_reader.sh PATH_TO_CALLER UNLOCK_KEYS...
 source "$(dirname "$0")/x_session.sh"
 caller=$1
@@ -89,7 +91,55 @@ wait_until eval '! window_shown 特殊抽選設定' || fail "the settings window
 xdotool windowactivate --sync "$window_id"
 sleep 0.5
 
-reset_click="xdotool mousemove --window $window_id 320 571 click 1"  # the reset button
-expect_box_read リセット "抽選履歴をすべて消しますか？" いいえ Escape "$reset_click" "$reset_click"
+# A click on the reset button as a person makes it, with time between press and release for Orca
+# to handle the press. A press that Orca handles only after the box has appeared makes it take the
+# box for a window already presented, and it then reads only the box's focused button.
+orca_handled_presses() { grep -cF '^^^^^ PROCESS OBJECT EVENT mouse:button:1p' "$orca_log" || true; }
+presses_handled_past() { [ "$(orca_handled_presses)" -gt "$1" ]; }
+click_reset() {
+    local before
+    before=$(orca_handled_presses)
+    xdotool mousemove --window "$window_id" 320 571 mousedown 1
+    wait_until presses_handled_past "$before" || fail "Orca did not handle the mouse press"
+    xdotool mouseup 1
+}
+expect_box_read リセット "抽選履歴をすべて消しますか？" いいえ Escape click_reset click_reset
 drawn_is 3 || fail "Escape on the reset question erased the game"
 echo "PASSED: 3. the boxes are read with their text and their default answer"
+
+# Orca falls behind while keys come fast (it queues every caret and focus event of a field), so
+# the typing keeps a typist's pace and each wait gives it time to catch up.
+wait_for_orca() {
+    for _ in $(seq 150); do
+        says "$1" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+mark
+xdotool key --delay 30 "$@"
+dialog_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^特殊抽選設定$' | head -n 1)
+[ -n "$dialog_id" ] || fail "the unlock keys opened no settings the second time"
+wait_for_orca "特殊抽選設定 dialog" || fail "Orca did not read the second settings window"
+xdotool key Tab space  # the check box on, which enables the card; the Space also draws
+expect_drawn 4
+wait_for_orca "番." || fail "Orca did not speak the draw of the Space on the check box"
+xdotool key Tab Tab Tab  # past the mode and the participants, to the card's first field
+wait_for_orca "カード 1行1列 text" || fail "Orca did not read the card's first field"
+for number in $(seq 24); do
+    xdotool type --delay 120 "$number"
+    xdotool key Tab
+    sleep 0.3
+done
+wait_for_orca "カード 5行5列 text" || fail "Orca did not read the card's last field"
+wait_for_orca "保存 push button" || fail "Orca did not read the Save button after the card"
+mark
+xdotool key space
+wait_until eval '! window_shown 特殊抽選設定' || fail "Save of a whole card did not close the settings"
+expect_drawn 5
+current=$(tree main 5 | sed -n 's/^current=//p') || fail "the accessible tree after the Save"
+wait_for_orca "${current}番." || fail "Orca did not speak ${current}, drawn by the Space on Save"
+printf 'Orca said after Save:\n'
+said_since_mark | sed 's/^/  /'
+says "Zantie Bingo Ver.1.00 frame" || fail "Orca did not present the main window after the Save"
+echo "PASSED: 4. a typed card is read field by field, and the Save and its draw are spoken"
