@@ -83,7 +83,7 @@ check_box_on() {
         -threshold 40% -negate -format '%[fx:round(mean*w*h)]' info:)" -gt 5 ]
 }
 
-# Holds a key in the focused window for 2.5 s, long past the repeat delay and past the end of the
+# Holds a key in the focused window for 4 s, long past the repeat delay and past the end of the
 # first press's roulette, so repeats arrive when the caller could draw again. Then waits for the
 # roulette to end and tallies the draws once the board has stayed still for a second.
 holds=0
@@ -93,7 +93,7 @@ drawn=$(drawn_cells)
 hold() {
     local place=$1 key=$2 before=$drawn settled after
     xdotool keydown "$key"
-    sleep 2.5
+    sleep 4
     xdotool keyup "$key"
     wait_until roulette_over || faults+=("$place, $key: the roulette did not end")
     settled=$(drawn_cells)

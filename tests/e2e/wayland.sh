@@ -102,7 +102,7 @@ echo "Space, Return and keypad Enter each drew one ball"
 
 # Held well past the repeat delay and the first roulette: on Wayland the client repeats the key.
 xdotool keydown space
-sleep 2.5
+sleep 4
 xdotool keyup space
 drawn=$((drawn + 1))
 expect_drawn_on_screen "$drawn" "a held Space"
