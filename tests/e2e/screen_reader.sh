@@ -124,14 +124,23 @@ wait_for_orca "特殊抽選設定 dialog" || fail "Orca did not read the second 
 xdotool key Tab space  # the check box on, which enables the card; the Space also draws
 expect_drawn 4
 wait_for_orca "番." || fail "Orca did not speak the draw of the Space on the check box"
+# Each field is typed once Orca has read its name, as a host who listens does.
+card_fields=()
+for row in 1 2 3 4 5; do
+    for column in 1 2 3 4 5; do
+        [ "$row$column" = 33 ] || card_fields+=("カード ${row}行${column}列 text")
+    done
+done
+mark
 xdotool key Tab Tab Tab  # past the mode and the participants, to the card's first field
-wait_for_orca "カード 1行1列 text" || fail "Orca did not read the card's first field"
-for number in $(seq 24); do
+number=0
+for field in "${card_fields[@]}"; do
+    wait_for_orca "$field" || fail "Orca did not read the field $field"
+    number=$((number + 1))
+    mark
     xdotool type --delay 120 "$number"
     xdotool key Tab
-    sleep 0.3
 done
-wait_for_orca "カード 5行5列 text" || fail "Orca did not read the card's last field"
 wait_for_orca "保存 push button" || fail "Orca did not read the Save button after the card"
 mark
 xdotool key space
