@@ -25,7 +25,7 @@ void KeyHolds::forget_keys_down() {
     }
 }
 
-bool KeyHolds::continues_hold(int key, bool flagged_repeat) {
+bool KeyHolds::receive_press(int key, bool flagged_repeat) {
     const auto found = keys_.find(key);
     if (found == keys_.end()) {
         return flagged_repeat;

@@ -19,10 +19,10 @@ class KeyHolds {
     // as released, lest a key's next press count as held.
     void forget_keys_down();
 
-    // Whether a press of `key` that reaches a widget continues a hold whose first press a widget
-    // already received. A press the window system never showed (one made by the program itself)
-    // is judged by its flag.
-    bool continues_hold(int key, bool flagged_repeat);
+    // A press of `key` reaches a widget: records it, and tells whether it continues a hold whose
+    // first press a widget already received. A press the window system never showed (one made by
+    // the program itself) is judged by its flag.
+    bool receive_press(int key, bool flagged_repeat);
 
   private:
     struct KeyState {

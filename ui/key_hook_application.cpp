@@ -52,15 +52,14 @@ KeyHookApplication& KeyHookApplication::require() {
 
 bool KeyHookApplication::continues_hold(const QKeyEvent& event) {
     auto* application = dynamic_cast<KeyHookApplication*>(QCoreApplication::instance());
-    if (application != nullptr) {
-        const auto& turns = application->turns_;
-        const auto turn = std::find_if(turns.rbegin(), turns.rend(),
-                                       [&event](const Turn& t) { return t.event == &event; });
-        if (turn != turns.rend()) {
-            return turn->held;
-        }
-    }
-    return event.isAutoRepeat();
+    const Turn* turn = application != nullptr ? application->turn_of(event) : nullptr;
+    return turn != nullptr ? turn->held : event.isAutoRepeat();
+}
+
+const KeyHookApplication::Turn* KeyHookApplication::turn_of(const QKeyEvent& event) const {
+    const auto turn = std::find_if(turns_.rbegin(), turns_.rend(),
+                                   [&event](const Turn& t) { return t.event == &event; });
+    return turn != turns_.rend() ? &*turn : nullptr;
 }
 
 bool KeyHookApplication::notify(QObject* receiver, QEvent* event) {
@@ -83,8 +82,7 @@ bool KeyHookApplication::deliver_key(QObject* receiver, QKeyEvent& event) {
         }
     }
     const Pushed<const QKeyEvent*> delivering(deliveries_, &event);
-    const bool first_widget = std::none_of(turns_.begin(), turns_.end(),
-                                           [&event](const Turn& t) { return t.event == &event; });
+    const bool first_widget = turn_of(event) == nullptr;
     if (event.type() == QEvent::KeyPress && receiver->isWidgetType() && first_widget) {
         return run_turn(*static_cast<QWidget*>(receiver), event);
     }
@@ -95,7 +93,7 @@ bool KeyHookApplication::deliver_key(QObject* receiver, QKeyEvent& event) {
 // the hook hears of the press before and after. Presses nest when a widget's reaction opens a
 // modal box that takes keys of its own.
 bool KeyHookApplication::run_turn(QWidget& receiver, QKeyEvent& event) {
-    const bool held = holds_.continues_hold(event.key(), event.isAutoRepeat());
+    const bool held = holds_.receive_press(event.key(), event.isAutoRepeat());
     const Pushed<Turn> turn(turns_, {&event, held});
     const QPointer<QWidget> source = &receiver;
     const bool reaches = reaches_hook(event, receiver);

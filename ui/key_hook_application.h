@@ -52,6 +52,8 @@ class KeyHookApplication : public QApplication {
         bool held;
     };
 
+    // The turn of a press being handled, or null before a widget has received it.
+    const Turn* turn_of(const QKeyEvent& event) const;
     bool deliver_key(QObject* receiver, QKeyEvent& event);
     bool run_turn(QWidget& receiver, QKeyEvent& event);
 

@@ -99,10 +99,11 @@ QWidget* MainWindow::build_left_panel() {
     left_column->setContentsMargins(8, 4, 8, 4);
     left_column->setSpacing(0);
     left_column->addSpacing(4);
-    left_column->addWidget(make_label(QStringLiteral("現在の番号"), 14), 0, Qt::AlignHCenter);
+    const QString caption = QStringLiteral("現在の番号");
+    left_column->addWidget(make_label(caption, 14), 0, Qt::AlignHCenter);
     QLabel* number_label = make_label(QString(), 132, true);
     number_label->setObjectName(QStringLiteral("number"));
-    number_label->setAccessibleDescription(QStringLiteral("現在の番号"));
+    number_label->setAccessibleDescription(caption);
     number_label->setAlignment(Qt::AlignCenter);
     current_.bind(number_label);
     left_column->addWidget(number_label, 1);
@@ -159,7 +160,7 @@ QGroupBox* MainWindow::build_recent_box() {
     recent_column->setContentsMargins(8, 12, 8, 12);  // padding 8, plus 4 around the label
     QLabel* recent_label = make_label(QString(), 16, true);
     recent_label->setObjectName(QStringLiteral("recent"));
-    recent_label->setAccessibleDescription(QStringLiteral("直近の番号"));
+    recent_label->setAccessibleDescription(recent_box->title());
     recent_label->setAlignment(Qt::AlignCenter);
     recent_.bind(recent_label);
     recent_column->addWidget(recent_label);
