@@ -1,19 +1,11 @@
-#include <xkbcommon/xkbcommon.h>
-#include <QGuiApplication>
-
 #include <array>
 
 #include "ui/key_press.h"
+#include "ui/platform/native_key_name.h"
 
 namespace zantie {
 
 namespace {
-
-QString x_keysym_name(quint32 keysym) {
-    std::array<char, 64> name{};
-    const int length = xkb_keysym_get_name(keysym, name.data(), name.size());
-    return length > 0 ? QString::fromLatin1(name.data(), length) : QString();
-}
 
 struct NamedKey {
     int key;
@@ -97,13 +89,8 @@ QString mapped_name(const QKeyEvent& event) {
 }  // namespace
 
 QString key_symbol(const QKeyEvent& event) {
-    if (event.nativeVirtualKey() != 0 && QGuiApplication::platformName() == QLatin1String("xcb")) {
-        QString name = x_keysym_name(event.nativeVirtualKey());
-        if (!name.isEmpty()) {
-            return name;
-        }
-    }
-    return mapped_name(event);
+    QString name = native_key_name(event);
+    return name.isEmpty() ? mapped_name(event) : name;
 }
 
 }  // namespace zantie
