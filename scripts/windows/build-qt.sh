@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows from Debian's own qt6-base source, once per machine, and prints the
+# folder it is installed in. Later calls find it in the cache and print the folder at once.
+#
+# Only what the caller needs: Core, Gui, Widgets and the Windows platform plugin, release, shared.
+# The cache lives outside the checkout (ZANTIE_QT_CACHE, default ~/.cache/zantie-bingo), keyed by
+# the Qt source version and a hash of the configuration and the toolchain file, so a change to
+# either builds afresh instead of reusing a Qt built another way.
+set -euo pipefail
+project=$(cd "$(dirname "$0")/../.." && pwd)
+toolchain="$project/cmake/windows/mingw-w64-x86_64.cmake"
+cache_root=${ZANTIE_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zantie-bingo}
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+
+# apt-get source needs a deb-src entry beside each deb entry of Debian's package sources.
+enable_source_packages() {
+    local list=/etc/apt/sources.list.d/zantie-bingo-src.sources
+    if apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base'; then
+        return
+    fi
+    if [ ! -e "$list" ]; then
+        local found=false file
+        for file in /etc/apt/sources.list.d/*.sources; do
+            [ -e "$file" ] && grep -q '^Types:.*\bdeb\b' "$file" || continue
+            found=true
+            sed -e 's/^Types:.*/Types: deb-src/' "$file"
+            echo
+        done | "${sudo[@]}" tee "$list" >/dev/null
+        if [ ! -s "$list" ] && [ -e /etc/apt/sources.list ]; then
+            # One-line format (older Ubuntu and Debian installs).
+            sed -n -e 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list |
+                "${sudo[@]}" tee /etc/apt/sources.list.d/zantie-bingo-src.list >/dev/null
+            "${sudo[@]}" rm -f "$list"
+        fi
+    fi
+    "${sudo[@]}" apt-get update -q </dev/null >&2
+}
+
+# Tablet support needs wintab.h, which Debian's source leaves out as non-free; the caller has no
+# use for tablets. OpenGL, networking, SQL and the rest are not used either.
+configuration=(
+    -release -shared -strip
+    -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32-
+    -qt-host-path /usr -nomake examples -nomake tests
+    -no-opengl -no-dbus -no-icu -no-feature-sql -no-feature-network -no-feature-printsupport
+    -no-feature-testlib -no-feature-concurrent -no-feature-xml -no-feature-tabletevent
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
+)
+
+enable_source_packages
+qt_version=$(apt-cache showsrc qt6-base | sed -n 's/^Version: //p' | sort -V | tail -1)
+config_hash=$( (echo "${configuration[*]}" && cat "$toolchain") | sha256sum | cut -c1-12)
+prefix="$cache_root/qt-$qt_version-windows-x64-$config_hash"
+if [ -e "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+work="$cache_root/build-qt-$qt_version-$config_hash"
+rm -rf "$work" "$prefix"
+mkdir -p "$work"
+echo "Building Qt $qt_version for Windows in $work (about 35 minutes on 2 cores)" >&2
+(cd "$work" && apt-get source -q --download-only qt6-base="$qt_version" </dev/null >&2 &&
+    dpkg-source --no-check -x qt6-base_*.dsc source >&2)
+# The toolchain file travels with the installed Qt, which records its path.
+mkdir -p "$prefix"
+cp "$toolchain" "$prefix/mingw-w64-x86_64.cmake"
+
+mkdir -p "$work/build"
+cd "$work/build"
+../source/configure -prefix "$prefix" "${configuration[@]}" \
+    -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >&2
+cmake --build . --parallel "$(nproc)" >&2
+cmake --install . >&2
+touch "$prefix/.complete"
+rm -rf "$work"
+echo "$prefix"
