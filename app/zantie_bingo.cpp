@@ -2,6 +2,7 @@
 #include <QWidget>
 
 #include "app/bingo_app.h"
+#include "app/platform/desktop_font.h"
 #include "draw/random_source.h"
 #include "ui/key_hook_application.h"
 #include "ui/message_boxes.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) {
     zantie::KeyHookApplication application(argc, argv);
+    zantie::use_desktop_japanese_font(application);
     QWidget root;
     zantie::RandomSource random = zantie::RandomSource::unpredictable();
     zantie::TimerScheduler scheduler;

@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that one purpose needs, when missing:
 #   scripts/setup.sh run    building and running the caller (what scripts/start needs)
-#   scripts/setup.sh test   that, plus the tests, benchmarks, fuzzing and package checks
+#   scripts/setup.sh windows  cross-building the caller for Windows (what scripts/build-windows needs)
+#   scripts/setup.sh test   all of that, plus the tests, benchmarks, fuzzing and package checks
 set -euo pipefail
 
 run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libxkbcommon-dev
     fonts-ipafont-gothic     # Japanese glyphs instead of boxes (small, and quick to load)
+)
+windows_packages=(
+    cmake ninja-build qt6-base-dev qt6-base-dev-tools  # the host's Qt builds Qt for Windows' code generators
+    g++-mingw-w64-x86-64-posix  # the cross compiler, with the threads Qt needs
+    dpkg-dev                 # apt-get source: Qt for Windows is built from Debian's qt6-base source
+    nsis                     # the installer
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -19,13 +26,15 @@ test_packages=(
     valgrind                 # the leak check
     dpkg-dev file lintian desktop-file-utils appstream  # building and checking the .deb
     clang libclang-rt-14-dev  # the fuzz target: clang with its libFuzzer and sanitizer runtimes
+    wine wine64              # the Windows packages, installed and run under Wine
 )
 
 case "${1:-}" in
     run) packages=("${run_packages[@]}") ;;
-    test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+    windows) packages=("${windows_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" "${windows_packages[@]}" "${test_packages[@]}") ;;
     *)
-        echo "usage: scripts/setup.sh run|test" >&2
+        echo "usage: scripts/setup.sh run|windows|test" >&2
         exit 2
         ;;
 esac
