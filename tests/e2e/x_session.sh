@@ -150,18 +150,23 @@ expect_one_latest_cell() {
     [ "$width" -le 100 ] && [ "$height" -le 50 ] || fail "more than one cell is dark ($box)"
 }
 
-# How many board cells show a drawn ball, the latest (#303030) or an earlier one (#777777): the
-# solid blobs of either colour in the main window's board, whose top-left corner is at 590,60 of
-# the 980x720 window. A cell is over 1000 pixels; the holes of its digits are far smaller.
-drawn_cells() {
+# The centres ("X,Y" in the box) of the solid blobs of a drawn ball's colour, the latest (#303030)
+# or an earlier one (#777777), within a box (WxH+X+Y) of the main window, one a line. A cell is over
+# 1000 pixels; the holes of its digits are far smaller. Gray before counting: a blue focus ring
+# elsewhere in the window would otherwise name the blobs' colour in RGB.
+drawn_blobs() {
     import -window "$window_id" "$work_dir/main.png"
-    convert "$work_dir/main.png" -crop 380x570+590+60 +repage \
+    convert "$work_dir/main.png" -crop "$1" +repage \
         \( -clone 0 -fill black +opaque '#303030' -fill white -opaque '#303030' \) \
         \( -clone 0 -fill black +opaque '#777777' -fill white -opaque '#777777' \) \
-        -delete 0 -compose lighten -composite -morphology Erode Square:2 \
+        -delete 0 -compose lighten -composite -morphology Erode Square:2 -colorspace gray \
         -define connected-components:verbose=true -connected-components 8 null: |
-        awk '/gray\(255\)/ && $4 > 500 { cells++ } END { print cells + 0 }'
+        awk '/gray\(255\)/ && $4 > 500 { print $3 }'
 }
+
+# How many board cells show a drawn ball, in the main window's board, whose top-left corner is at
+# 590,60 of the 980x720 window.
+drawn_cells() { drawn_blobs 380x570+590+60 | wc -l; }
 
 drawn_is() { [ "$(drawn_cells)" -eq "$1" ]; }
 

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The Windows installer as a host uses it, under Wine in Xvfb with a window manager, driven by real
+# X keys and clicks: a silent install into a fresh prefix, the program started from its Start-menu
+# shortcut, every way to draw, a held key, full screen, the reset question, the unlock keys and a
+# special draw in mode 王様, Japanese drawn as glyphs, and an uninstall that leaves nothing behind.
+# usage: installer.sh PATH_TO_SETUP_EXE UNLOCK_KEYS...
+source "$(dirname "$0")/wine_session.sh"
+source "$(dirname "$0")/windows_checks.sh"
+installer=$(realpath "$1")
+shift
+start_wine
+
+wine "$installer" /S >"$work_dir/install.log" 2>&1 || fail "the silent install failed"
+wineserver -w
+install_dir="$windows_home/AppData/Local/Programs/Zantie Bingo"
+start_menu="$windows_home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+shortcut="$start_menu/ビンゴ抽選機 Zantie Bingo.lnk"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZantieBingo'
+[ -f "$install_dir/zantie-bingo.exe" ] || fail "no zantie-bingo.exe in $install_dir"
+[ -f "$shortcut" ] || fail "no Start-menu entry: $(ls "$start_menu")"
+[ -f "$windows_home/Desktop/ビンゴ抽選機 Zantie Bingo.lnk" ] || fail "no desktop shortcut"
+# Exported, since reg query prints Japanese as question marks in this locale.
+(cd "$work_dir" && wine reg export "$uninstall_key" uninstall.reg /y >/dev/null 2>&1) ||
+    fail "no entry in the list of installed programs"
+iconv -f UTF-16 -t UTF-8 "$work_dir/uninstall.reg" | tr -d '\r' >"$work_dir/uninstall.txt"
+grep -qx '"DisplayName"="ビンゴ抽選機 Zantie Bingo"' "$work_dir/uninstall.txt" ||
+    fail "the installed programs' entry has no Japanese name: $(cat "$work_dir/uninstall.txt")"
+grep -q '^"UninstallString"=' "$work_dir/uninstall.txt" || fail "the entry names no uninstaller"
+echo "Installed per user, with a Start-menu entry, a desktop shortcut and an uninstall entry"
+
+start_windows_caller "$shortcut"
+expect_japanese_glyphs
+expect_every_draw_way
+expect_held_space_draws_once 4
+expect_full_screen_switches
+echo "F11 fills the screen and Escape restores the window"
+expect_reset_question_keeps_game 5
+expect_king_mode_line_at_ball_4 "$@"
+
+# The program must be closed before its files can go, as on Windows.
+xdotool windowactivate --sync "$window_id" key alt+F4
+wait_until eval '! window_shown "Zantie Bingo Ver\.1\.00"' || fail "the main window did not close"
+wineserver -w
+
+wine "$install_dir/uninstall.exe" /S >"$work_dir/uninstall.log" 2>&1 || fail "the uninstaller failed"
+# The uninstaller runs from a copy of itself and returns at once; wait for it to finish.
+wineserver -w
+[ ! -e "$install_dir" ] || fail "the uninstaller left files behind: $(cd "$install_dir" && find .)"
+[ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu entry"
+[ ! -e "$windows_home/Desktop/ビンゴ抽選機 Zantie Bingo.lnk" ] || fail "the uninstaller left the desktop shortcut"
+if wine reg query "$uninstall_key" >/dev/null 2>&1; then
+    fail "the uninstaller left the entry in the list of installed programs"
+fi
+echo "PASSED: installed, played and uninstalled without a trace"

@@ -1,0 +1,120 @@
+# Sourced by the Windows tests after wine_session.sh: what a host does with the caller, checked on
+# screenshots of its windows. Positions are in the 980x720 main window's layout under Windows.
+draw_button=(180 585)
+reset_button=(316 585)
+
+# Japanese is drawn as glyphs, not as the boxes (or blanks) that a missing font leaves: the caption
+# 現在の番号 above the big number shows at least four shapes, where boxes would all be alike. Each
+# run of inked columns is one shape, told apart by its width and its ink.
+japanese_caption=110x30+240+45
+expect_japanese_glyphs() {
+    local shapes
+    import -window "$window_id" "$work_dir/caption.png"
+    shapes=$(convert "$work_dir/caption.png" -crop "$japanese_caption" +repage -colorspace gray \
+        -threshold 50% -negate -scale "${japanese_caption%%x*}x1!" -compress none pgm:- |
+        tr -s ' \n' '\n\n' | awk 'NR > 4 {
+                if ($1 > 0) { width++; ink += $1 }
+                else if (width) { shape[width ":" ink] = 1; width = ink = 0 }
+            }
+            END { if (width) shape[width ":" ink] = 1; print length(shape) }')
+    [ "$shapes" -ge 4 ] || fail "the caption 現在の番号 shows $shapes different shapes: no Japanese glyphs"
+    echo "Japanese is drawn as glyphs ($shapes different shapes in 現在の番号)"
+}
+
+# Space, Return, keypad Enter and a click on 抽 選 each draw one ball, from a fresh game.
+expect_every_draw_way() {
+    xdotool key space
+    expect_drawn 1
+    xdotool key Return
+    expect_drawn 2
+    xdotool key KP_Enter
+    expect_drawn 3
+    xdotool mousemove --window "$window_id" "${draw_button[@]}" click 1
+    expect_drawn 4
+    echo "Space, Return, keypad Enter and a click on the draw button each drew one ball"
+}
+
+# Space held for three seconds, long past the repeat delay and the roulette, draws one ball.
+# usage: expect_held_space_draws_once DRAWN_BEFORE
+expect_held_space_draws_once() {
+    xdotool keydown space
+    sleep 3
+    xdotool keyup space
+    expect_drawn $(($1 + 1))
+    sleep 1.5  # long enough for a second roulette, had the hold started one
+    drawn_is $(($1 + 1)) || fail "a held Space drew $(($(drawn_cells) - $1)) balls"
+    echo "a held Space drew one ball"
+}
+
+# The reset question defaults to いいえ: Return keeps the game.
+# usage: expect_reset_question_keeps_game DRAWN
+expect_reset_question_keeps_game() {
+    xdotool mousemove --window "$window_id" "${reset_button[@]}" click 1
+    wait_until window_shown 'リセット' || fail "the reset button asked nothing"
+    xdotool key Return
+    wait_until eval '! window_shown リセット' || fail "Return did not answer the reset question"
+    drawn_is "$1" || fail "Return on the reset question erased the game"
+    echo "the reset question kept the game on Return"
+}
+
+# The board's 5x15 grid of cells, WxH+X+Y in the main window, one ball a cell, five a row.
+board_grid=(352 556 601 66)
+
+# The numbers of the drawn balls on the board, in ascending order, one a line: each drawn cell's
+# blob, placed on the grid by its centre.
+drawn_numbers() {
+    local width=${board_grid[0]} height=${board_grid[1]}
+    drawn_blobs "${width}x${height}+${board_grid[2]}+${board_grid[3]}" |
+        awk -F, -v w="$width" -v h="$height" '{ print int($2 * 15 / h) * 5 + int($1 * 5 / w) + 1 }' |
+        sort -n
+}
+
+# A card saved in mode 王様 makes the first four balls of a fresh game complete a line through its
+# centre. The card mirrors the board's first five rows (row r, column c holds 5(r-1)+c), so the
+# four lines through the centre are these:
+king_lines=("11 12 14 15" "3 8 18 23" "1 7 19 25" "5 9 17 21")
+# usage: expect_king_mode_line_at_ball_4 UNLOCK_KEYS...
+expect_king_mode_line_at_ball_4() {
+    local dialog_id row column drawn
+    xdotool key --delay 30 "$@"
+    dialog_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^特殊抽選設定$' | head -n 1) || true
+    [ -n "$dialog_id" ] || fail "the unlock keys opened no settings"
+    echo "the unlock keys opened the settings"
+    xdotool windowactivate --sync "$dialog_id"
+    xdotool key Tab space      # the check box on; the press draws as well
+    xdotool key Tab Down Down  # the mode: 自然, 露骨, 王様
+    xdotool key Tab            # past the participants, which 王様 does not use, to the card
+    for row in 1 2 3 4 5; do
+        for column in 1 2 3 4 5; do
+            [ "$row$column" = 33 ] && continue
+            xdotool type "$((5 * (row - 1) + column))"
+            xdotool key Tab
+        done
+    done
+    xdotool key space  # 保存
+    wait_until eval '! window_shown 特殊抽選設定' || fail "保存 did not accept the card"
+
+    # A fresh game: the plan is made for it from its first ball.
+    xdotool windowactivate --sync "$window_id"
+    sleep 1.3  # the Save's own draw
+    xdotool mousemove --window "$window_id" "${reset_button[@]}" click 1
+    wait_until window_shown 'リセット' || fail "the reset button asked nothing"
+    xdotool key shift+Tab space  # はい
+    expect_drawn 0
+    # The first by a click, which takes the focus from the reset button (Space there would reset).
+    xdotool mousemove --window "$window_id" "${draw_button[@]}" click 1
+    expect_drawn 1
+    for drawn in 2 3 4; do
+        xdotool key space
+        expect_drawn "$drawn"
+    done
+    drawn=$(drawn_numbers | tr '\n' ' ')
+    drawn=${drawn% }
+    for line in "${king_lines[@]}"; do
+        if [ "$drawn" = "$line" ]; then
+            echo "mode 王様 completed the line $line at ball 4"
+            return 0
+        fi
+    done
+    fail "mode 王様: the first four balls, $drawn, complete no line through the card's centre"
+}
