@@ -42,7 +42,8 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "${PUBLISHER}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Japanese"
 
-Section "${DISPLAY_NAME}" program
+; Short names: the components page's list is narrow.
+Section "ビンゴ抽選機（必須）" program
     SectionIn RO
     SetOutPath "$INSTDIR"
     !include "${FILES}"
@@ -61,9 +62,14 @@ Section "${DISPLAY_NAME}" program
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
-Section "デスクトップにショートカットを作る" desktop_shortcut
+Section "デスクトップのアイコン" desktop_shortcut
     CreateShortcut "$DESKTOP\${DISPLAY_NAME}.lnk" "$INSTDIR\${EXE}"
 SectionEnd
+
+!insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
+    !insertmacro MUI_DESCRIPTION_TEXT ${program} "抽選機の本体と、スタートメニューのショートカットです。"
+    !insertmacro MUI_DESCRIPTION_TEXT ${desktop_shortcut} "デスクトップに抽選機のショートカットを作ります。"
+!insertmacro MUI_FUNCTION_DESCRIPTION_END
 
 ; Only what the installer put there: a folder that holds anything else is left in place.
 Section "Uninstall"
