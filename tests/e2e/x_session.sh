@@ -197,9 +197,10 @@ end_process() {
 # True while a window of this exact title is shown.
 window_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
 
-# Waits up to five seconds for a command to succeed.
+# Waits up to wait_seconds (five unless a test says otherwise) for a command to succeed.
+wait_seconds=5
 wait_until() {
-    for _ in $(seq 50); do
+    for _ in $(seq $((wait_seconds * 10))); do
         "$@" && return 0
         sleep 0.1
     done
@@ -208,6 +209,8 @@ wait_until() {
 
 fail() {
     echo "FAILED: $*" >&2
+    # What the screen showed, for a look with ZANTIE_E2E_KEEP=1.
+    [ -n "${DISPLAY:-}" ] && import -window root "$work_dir/failure.png" 2>/dev/null || true
     echo "--- caller's output:" >&2
     cat "$work_dir/app.log" >&2 2>/dev/null || true
     if [ "$screen_reader" = 1 ]; then

@@ -2,6 +2,7 @@
 # screenshots of its windows. Positions are in the 980x720 main window's layout under Windows.
 draw_button=(180 585)
 reset_button=(316 585)
+save_button=(224 352)  # in the settings window
 
 # Japanese is drawn as glyphs, not as the boxes (or blanks) that a missing font leaves: the caption
 # 現在の番号 above the big number shows at least four shapes, where boxes would all be alike. Each
@@ -46,12 +47,21 @@ expect_held_space_draws_once() {
     echo "a held Space drew one ball"
 }
 
+# Clicks the reset button and answers the question with keys, once the box has the keyboard: on
+# a busy machine the window manager may hand it over a moment after the box appears.
+# usage: answer_reset_question KEY...
+answer_reset_question() {
+    local box_id
+    xdotool mousemove --window "$window_id" "${reset_button[@]}" click 1
+    box_id=$(timeout 5 xdotool search --sync --onlyvisible --name '^リセット$' | head -n 1) || true
+    [ -n "$box_id" ] || fail "the reset button asked nothing"
+    xdotool windowactivate --sync "$box_id" key "$@"
+}
+
 # The reset question defaults to いいえ: Return keeps the game.
 # usage: expect_reset_question_keeps_game DRAWN
 expect_reset_question_keeps_game() {
-    xdotool mousemove --window "$window_id" "${reset_button[@]}" click 1
-    wait_until window_shown 'リセット' || fail "the reset button asked nothing"
-    xdotool key Return
+    answer_reset_question Return
     wait_until eval '! window_shown リセット' || fail "Return did not answer the reset question"
     drawn_is "$1" || fail "Return on the reset question erased the game"
     echo "the reset question kept the game on Return"
@@ -91,15 +101,15 @@ expect_king_mode_line_at_ball_4() {
             xdotool key Tab
         done
     done
-    xdotool key space  # 保存
+    # 保存 by a click: a key that closes the window it was pressed in may see its release go to no
+    # window under Wine, and the caller would then take the next press of it for a hold.
+    xdotool mousemove --window "$dialog_id" "${save_button[@]}" click 1
     wait_until eval '! window_shown 特殊抽選設定' || fail "保存 did not accept the card"
 
     # A fresh game: the plan is made for it from its first ball.
     xdotool windowactivate --sync "$window_id"
     sleep 1.3  # the Save's own draw
-    xdotool mousemove --window "$window_id" "${reset_button[@]}" click 1
-    wait_until window_shown 'リセット' || fail "the reset button asked nothing"
-    xdotool key shift+Tab space  # はい
+    answer_reset_question shift+Tab space  # はい
     expect_drawn 0
     # The first by a click, which takes the focus from the reset button (Space there would reset).
     xdotool mousemove --window "$window_id" "${draw_button[@]}" click 1

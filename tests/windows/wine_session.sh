@@ -11,6 +11,8 @@ export WINEPREFIX="$work_dir/wine" WINEDEBUG=-all
 # No Mono or Gecko install prompts, and no menu entries written into this machine's own desktop.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT
+# A program under Wine answers more slowly than a native one, above all on a busy machine.
+wait_seconds=15
 
 # Starts the X server, its window manager and Wine in a new prefix; sets windows_home, the
 # Windows user's own folder as the test sees it.
