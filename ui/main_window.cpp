@@ -182,11 +182,25 @@ void MainWindow::refresh(const std::vector<int>& drawn) {
     recent_.set(recent_text(drawn));
 }
 
+// Orca would fetch and discard each frame's number.
+void MainWindow::show_roulette_frame(const QString& text) {
+    const QuietAccessibility quiet;
+    current_.set(text);
+}
+
 void MainWindow::show_remaining(int count) {
     remaining_.set(remaining_text(count));
 }
 
-void MainWindow::announce_draw(int number) {
+// Orca fetches every object that a change is reported on, and drops what does not have the
+// focus: told of the counter, the strip and two board cells, it costs a draw twice the CPU.
+void MainWindow::show_draw(int number, int remaining, const std::vector<int>& drawn) {
+    {
+        const QuietAccessibility quiet;
+        show_remaining(remaining);
+        refresh(drawn);
+    }
+    show_current(QString::number(number));
     announcer_->announce(draw_announcement(number));
 }
 
