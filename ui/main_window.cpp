@@ -11,6 +11,7 @@
 #include "ui/display_texts.h"
 #include "ui/main_window.h"
 #include "ui/press_buttons.h"
+#include "ui/screen_fit.h"
 #include "ui/widget_metrics.h"
 
 namespace zantie {
@@ -60,8 +61,7 @@ QLabel* make_label(const QString& text, int point_size, bool bold = false) {
 MainWindow::MainWindow(QWidget& root) : root_(root), remaining_(remaining_text(MAX_NUMBER)) {
     install_window_roles();  // before anything asks for the window's accessible interface
     root_.setWindowTitle(QStringLiteral("Zantie Bingo Ver.1.00"));
-    root_.resize(980, 720);
-    root_.setMinimumSize(820, 620);
+    new ScreenFit(root_, QSize(980, 720), QSize(820, 620));  // a child of the window
     build_ui();
     announcer_ = new Announcer(root_);
     refresh({});
