@@ -25,11 +25,11 @@ QSize fitted_size(QSize wanted, QSize minimum, const QRect& available, const QMa
 }
 
 ScreenFit::ScreenFit(QWidget& window, QSize wanted, QSize minimum)
-    : QObject(&window), window_(window), wanted_(wanted), minimum_(minimum) {
+    : QObject(&window), window_(window), minimum_(minimum) {
     window_.installEventFilter(this);
     // The frame is not known before the window is shown; it is taken into account then.
     fit_minimum();
-    window_.resize(fitted_size(wanted_, minimum_, available(), frame()));
+    window_.resize(fitted_size(wanted, minimum_, available(), frame()));
 }
 
 bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {

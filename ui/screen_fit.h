@@ -35,7 +35,6 @@ class ScreenFit : public QObject {
     void fit_into_screen();
 
     QWidget& window_;
-    QSize wanted_;
     QSize minimum_;
     bool framed_ = false;  // the frame is known, and the window was fitted with it
     bool watching_screen_ = false;
