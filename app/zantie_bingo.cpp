@@ -2,12 +2,14 @@
 #include <QWidget>
 
 #include "app/bingo_app.h"
+#include "app/platform/window_system.h"
 #include "draw/random_source.h"
 #include "ui/key_hook_application.h"
 #include "ui/message_boxes.h"
 #include "ui/scheduler.h"
 
 int main(int argc, char** argv) {
+    zantie::choose_window_system();
     zantie::KeyHookApplication application(argc, argv);
     QWidget root;
     zantie::RandomSource random = zantie::RandomSource::unpredictable();
