@@ -16,6 +16,7 @@ test_packages=(
     x11-utils                # xprop and xwininfo: where a window manager put a window, and its frame
     orca at-spi2-core dbus-x11 python3-pyatspi  # the screen reader, its bus, and reading the tree from a test
     weston qt6-wayland       # the caller under Wayland, nested in Xvfb
+    mutter xwayland          # GNOME's compositor, nested in Xvfb, with its X server for X clients
     stress-ng                # a busy machine for the held-key test
     valgrind                 # the leak check
     dpkg-dev file lintian desktop-file-utils appstream  # building and checking the .deb

@@ -183,6 +183,24 @@ expect_drawn() {
     wait_until drawn_is "$1" || fail "the board shows $(drawn_cells) drawn balls, not $1"
 }
 
+# How many board cells show a drawn ball anywhere on the screen: as drawn_cells, the solid blobs
+# of the latest draw's #303030 or an earlier one's #777777, for a window that a nested compositor
+# places as it likes. Its desktop makes the screenshot a colour one; grey masks name their blobs
+# gray(255).
+drawn_on_screen() {
+    screenshot "$work_dir/screen.png" || { echo none; return 1; }
+    convert "$work_dir/screen.png" \
+        \( -clone 0 -fill black +opaque '#303030' -fill white -opaque '#303030' \) \
+        \( -clone 0 -fill black +opaque '#777777' -fill white -opaque '#777777' \) \
+        -delete 0 -compose lighten -composite -morphology Erode Square:2 -colorspace gray \
+        -define connected-components:verbose=true -connected-components 8 null: |
+        awk '/gray\(255\)/ && $4 > 500 { cells++ } END { print cells + 0 }'
+}
+drawn_on_screen_is() { local cells; cells=$(drawn_on_screen) && [ "$cells" -eq "$1" ]; }
+expect_drawn_on_screen() {
+    wait_until drawn_on_screen_is "$1" || fail "$2: the board shows $(drawn_on_screen) drawn balls, not $1"
+}
+
 # The main window's width, as the window manager has made it.
 window_width() { xdotool getwindowgeometry "$window_id" | awk '/Geometry/ { split($2, size, "x"); print size[1] }'; }
 width_is() { [ "$(window_width)" -eq "$1" ]; }
