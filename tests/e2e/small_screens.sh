@@ -6,12 +6,14 @@
 #   laptop:    a 1280x720 screen whose top 32 pixels a panel takes (openbox's margins stand in
 #              for it). The window, frame included, opens inside the rest; full screen and back
 #              as above.
-# usage: small_screens.sh PATH_TO_CALLER projector|laptop
+#   hidpi:     a 1920x1080 screen at 200 %, 960x540 to the caller. As the projector.
+# usage: small_screens.sh PATH_TO_CALLER projector|laptop|hidpi
 source "$(dirname "$0")/x_session.sh"
 caller=$1
 case "$2" in
     projector) x_screen=800x600 panel=0 ;;
     laptop) x_screen=1280x720 panel=32 ;;
+    hidpi) x_screen=1920x1080 panel=0 && export QT_SCALE_FACTOR=2 ;;
     *) fail "unknown screen $2" ;;
 esac
 screen_width=${x_screen%x*}
