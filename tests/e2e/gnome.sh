@@ -35,7 +35,7 @@ socket=zantie-e2e
 MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x800 dbus-run-session -- \
     mutter --nested --wayland --wayland-display="$socket" >"$work_dir/mutter.log" 2>&1 &
 mutter_pid=$!
-xwayland_started() { grep -q 'Using public X11 display' "$work_dir/mutter.log"; }
+xwayland_started() { grep -qs 'Using public X11 display' "$work_dir/mutter.log"; }
 wait_until xwayland_started && wait_until test -S "$runtime_dir/$socket" || {
     echo "SKIPPED: mutter would not start: $(tail -n 5 "$work_dir/mutter.log")" >&2
     exit 77
@@ -49,7 +49,7 @@ env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME \
     WAYLAND_DISPLAY="$socket" DISPLAY="$xwayland" XAUTHORITY="$xauthority" \
     "$caller" >"$work_dir/app.log" 2>&1 &
 app_pid=$!
-window_id=$(xw timeout 20 xdotool search --sync --onlyvisible --name '^Zantie Bingo Ver\.1\.00$' | head -n 1)
+window_id=$(xw timeout 20 xdotool search --sync --onlyvisible --name '^Zantie Bingo Ver\.1\.00$' | head -n 1) || true
 [ -n "$window_id" ] || fail "the main window did not appear on XWayland"
 sleep 0.5  # the first frame is painted after the window maps
 echo "the caller runs through XWayland ($xwayland)"
