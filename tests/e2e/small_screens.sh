@@ -63,6 +63,7 @@ wait_until frame_fits || fail "the window $(frame_box), frame included, is not i
 windowed=$(client_box)
 echo "the window opens at $windowed, $(frame_box) with its frame, on the ${x_screen} screen"
 on_screen
+screenshot "$work_dir/windowed.png"  # kept with ZANTIE_E2E_KEEP=1, as the others
 
 xdotool key F11
 full_screen() { [ "$(client_box)" = "${x_screen}+0+0" ]; }
