@@ -16,13 +16,19 @@ command -v mutter >/dev/null && command -v Xwayland >/dev/null &&
     { echo "SKIPPED: mutter, Xwayland, dbus-run-session or xprop is not installed" >&2; exit 77; }
 
 # mutter ends with its X server, and the shared cleanup waits for every child: the caller and
-# mutter end first. dbus-run-session ends with mutter, its bus with it.
+# mutter end first. dbus-run-session ends by itself once mutter has, and ends its bus then; ended
+# itself, it would leave the bus behind.
 mutter_pid=""
 stop_mutter() {
     end_process "$app_pid"
     app_pid=""
-    [ -n "$mutter_pid" ] && end_process "$(pgrep -P "$mutter_pid" -x mutter || true)"
-    end_process "$mutter_pid"
+    [ -n "$mutter_pid" ] || return 0
+    local mutter
+    mutter=$(pgrep -P "$mutter_pid" -x mutter || true)
+    [ -n "$mutter" ] && kill "$mutter" 2>/dev/null
+    session_ended() { ! kill -0 "$mutter_pid" 2>/dev/null; }
+    wait_until session_ended || kill "$mutter_pid" 2>/dev/null || true
+    wait "$mutter_pid" 2>/dev/null || true
     mutter_pid=""
 }
 trap 'stop_mutter; cleanup' EXIT
