@@ -5,6 +5,7 @@
 
 #include "ui/settings_window.h"
 #include "ui/unlock_sequence.h"
+#include "ui/window_placement.h"
 
 namespace zantie {
 
@@ -40,6 +41,7 @@ void BingoApp::settings() {
         main_window_.root(), state_.special_settings(), boxes_,
         [this](const SpecialSettings& saved) { state_.apply(saved); },
         [this] { keys_.use_up_press(); });
+    centre_over(*window, main_window_.root());
     window->show();
 }
 

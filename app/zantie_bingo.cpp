@@ -3,12 +3,14 @@
 
 #include "app/bingo_app.h"
 #include "app/platform/desktop_font.h"
+#include "app/platform/window_system.h"
 #include "draw/random_source.h"
 #include "ui/key_hook_application.h"
 #include "ui/message_boxes.h"
 #include "ui/scheduler.h"
 
 int main(int argc, char** argv) {
+    zantie::choose_window_system();
     zantie::KeyHookApplication application(argc, argv);
     zantie::use_desktop_japanese_font(application);
     QWidget root;

@@ -20,8 +20,10 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-private-dev     # the widget tests send key events with timestamps, as a window system does
     xvfb xauth xdotool imagemagick openbox  # the end-to-end tests' X server, window manager, input and screenshots
+    x11-utils                # xprop and xwininfo: where a window manager put a window, and its frame
     orca at-spi2-core dbus-x11 python3-pyatspi  # the screen reader, its bus, and reading the tree from a test
     weston qt6-wayland       # the caller under Wayland, nested in Xvfb
+    mutter xwayland          # GNOME's compositor, nested in Xvfb, with its X server for X clients
     stress-ng                # a busy machine for the held-key test
     valgrind                 # the leak check
     dpkg-dev file lintian desktop-file-utils appstream  # building and checking the .deb

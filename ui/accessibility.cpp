@@ -42,10 +42,14 @@ Announcer::Announcer(QWidget& owner) : QWidget(&owner) {
 }
 
 // A screen reader speaks a notification when it becomes showing; hiding it first makes the same
-// words appear again.
+// words appear again. Only the showing is reported: it reads the new name then, and each report
+// of the hiding and the renaming would cost it a round of questions to the caller.
 void Announcer::announce(const QString& text) {
-    hide();
-    setAccessibleName(text);
+    {
+        const QuietAccessibility quiet;
+        hide();
+        setAccessibleName(text);
+    }
     show();
 }
 

@@ -11,6 +11,7 @@
 #include "ui/display_texts.h"
 #include "ui/main_window.h"
 #include "ui/press_buttons.h"
+#include "ui/screen_fit.h"
 #include "ui/widget_metrics.h"
 
 namespace zantie {
@@ -60,8 +61,7 @@ QLabel* make_label(const QString& text, int point_size, bool bold = false) {
 MainWindow::MainWindow(QWidget& root) : root_(root), remaining_(remaining_text(MAX_NUMBER)) {
     install_window_roles();  // before anything asks for the window's accessible interface
     root_.setWindowTitle(QStringLiteral("Zantie Bingo Ver.1.00"));
-    root_.resize(980, 720);
-    root_.setMinimumSize(820, 620);
+    new ScreenFit(root_, QSize(980, 720), QSize(820, 620));  // a child of the window
     build_ui();
     announcer_ = new Announcer(root_);
     refresh({});
@@ -182,11 +182,25 @@ void MainWindow::refresh(const std::vector<int>& drawn) {
     recent_.set(recent_text(drawn));
 }
 
+// Orca would fetch and discard each frame's number.
+void MainWindow::show_roulette_frame(const QString& text) {
+    const QuietAccessibility quiet;
+    current_.set(text);
+}
+
 void MainWindow::show_remaining(int count) {
     remaining_.set(remaining_text(count));
 }
 
-void MainWindow::announce_draw(int number) {
+// Orca fetches every object that a change is reported on, and drops what does not have the
+// focus: told of the counter, the strip and two board cells, it costs a draw twice the CPU.
+void MainWindow::show_draw(int number, int remaining, const std::vector<int>& drawn) {
+    {
+        const QuietAccessibility quiet;
+        show_remaining(remaining);
+        refresh(drawn);
+    }
+    show_current(QString::number(number));
     announcer_->announce(draw_announcement(number));
 }
 

@@ -33,9 +33,13 @@ class MainWindow {
     void refresh(const std::vector<int>& drawn);
     // The big number display: a number, or "--" before the first draw.
     void show_current(const QString& text) { current_.set(text); }
+    // A roulette frame on the big number display, of which a screen reader hears nothing.
+    void show_roulette_frame(const QString& text);
     void show_remaining(int count);
-    // A screen reader speaks the number just drawn, once.
-    void announce_draw(int number);
+    // The draw just committed: the big number, the counter, the board and the strip. A screen
+    // reader is told of the big number's new name and speaks the number once; the rest changes
+    // without a word, and is read as it is whenever the screen reader asks.
+    void show_draw(int number, int remaining, const std::vector<int>& drawn);
 
     // While a draw runs, the draw button is disabled. Its window's focus stays where the person
     // put it: had it been on the draw button, it returns there afterwards.

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "ui/window_placement.h"
+
 namespace zantie {
 
 namespace {
@@ -44,6 +46,11 @@ QMessageBox* make_message_box(BoxKind kind, QWidget* owner, const QString& title
         box->setEscapeButton(ok);
     }
     box->defaultButton()->setAccessibleDescription(DEFAULT_DESCRIPTION);
+    // Qt's own placement guesses the frame, and misses a title bar's height under mutter.
+    if (owner != nullptr) {
+        box->adjustSize();
+        centre_over(*box, *owner->window());
+    }
     return box;
 }
 

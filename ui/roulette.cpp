@@ -42,7 +42,7 @@ void Roulette::tick(int frame, Scheduler::Clock::time_point due) {
         commit();
         return;
     }
-    window_.show_current(QString::number(state_.random().choice(pool_)));
+    window_.show_roulette_frame(QString::number(state_.random().choice(pool_)));
     const Scheduler::Clock::time_point next_due = due + frame_delay(frame);
     const auto wait =
         std::max(std::chrono::milliseconds(0),
@@ -54,8 +54,7 @@ void Roulette::commit() {
     state_.commit_draw(final_number_);
     animating_ = false;
     window_.set_drawing(false);
-    show_game(QString::number(final_number_));
-    window_.announce_draw(final_number_);
+    window_.show_draw(final_number_, state_.remaining_count(), state_.drawn);
 }
 
 void Roulette::reset() {
@@ -68,11 +67,7 @@ void Roulette::reset() {
         return;
     }
     state_.clear_game();
-    show_game(QStringLiteral("--"));
-}
-
-void Roulette::show_game(const QString& current) {
-    window_.show_current(current);
+    window_.show_current(QStringLiteral("--"));
     window_.show_remaining(state_.remaining_count());
     window_.refresh(state_.drawn);
 }

@@ -28,8 +28,6 @@ class Roulette {
     // Frame `frame` of the draw running now, due at `due`; the last one commits the draw.
     void tick(int frame, Scheduler::Clock::time_point due);
     void commit();
-    // The big display shows `current`; the counter, board and recent strip show the game.
-    void show_game(const QString& current);
 
     BingoState& state_;
     MainWindow& window_;

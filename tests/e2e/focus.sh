@@ -32,6 +32,8 @@ expect_drawn 1
 xdotool key --delay 30 "$@"
 dialog_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^特殊抽選設定$' | head -n 1)
 [ -n "$dialog_id" ] || fail "the unlock keys opened no settings"
+# It opens over the main window: out of the way of the board, whose pixels the test reads.
+xdotool windowmove --sync "$dialog_id" 0 0
 xdotool windowactivate --sync "$dialog_id"
 xdotool key Tab space  # the check box: it switches on, and the press draws in the main window
 expect_drawn 2

@@ -121,6 +121,8 @@ xdotool key --delay 30 "$@"
 dialog_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^特殊抽選設定$' | head -n 1)
 [ -n "$dialog_id" ] || fail "the unlock keys opened no settings the second time"
 wait_for_orca "特殊抽選設定 dialog" || fail "Orca did not read the second settings window"
+# It opens over the main window: out of the way of the board, whose pixels the test reads.
+xdotool windowmove --sync "$dialog_id" 0 0
 xdotool key Tab space  # the check box on, which enables the card; the Space also draws
 expect_drawn 4
 wait_for_orca "番." || fail "Orca did not speak the draw of the Space on the check box"

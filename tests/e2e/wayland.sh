@@ -64,24 +64,6 @@ window_width() { local box; box=$(window_box); echo "${box%%x*}"; }
 window_is() { [ "$(window_box)" = "$1" ]; }
 window_shown_whole() { local width; width=$(window_width); [ "${width:-0}" -ge 980 ]; }
 
-# How many board cells show a drawn ball anywhere on the screen: as drawn_cells, the solid blobs
-# of the latest draw's #303030 or an earlier one's #777777, but the board's place inside weston
-# is weston's choice, and moves in full screen. Weston's desktop makes the screenshot a colour
-# one; grey masks name their blobs gray(255).
-drawn_on_screen() {
-    screenshot "$work_dir/screen.png" || { echo none; return 1; }
-    convert "$work_dir/screen.png" \
-        \( -clone 0 -fill black +opaque '#303030' -fill white -opaque '#303030' \) \
-        \( -clone 0 -fill black +opaque '#777777' -fill white -opaque '#777777' \) \
-        -delete 0 -compose lighten -composite -morphology Erode Square:2 -colorspace gray \
-        -define connected-components:verbose=true -connected-components 8 null: |
-        awk '/gray\(255\)/ && $4 > 500 { cells++ } END { print cells + 0 }'
-}
-drawn_on_screen_is() { local cells; cells=$(drawn_on_screen) && [ "$cells" -eq "$1" ]; }
-expect_drawn_on_screen() {
-    wait_until drawn_on_screen_is "$1" || fail "$2: the board shows $(drawn_on_screen) drawn balls, not $1"
-}
-
 WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$caller" >"$work_dir/app.log" 2>&1 &
 app_pid=$!
 # Fifty screenshots, half a minute or so: ample for the first start, which loads fonts.

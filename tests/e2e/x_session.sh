@@ -30,9 +30,14 @@ trap cleanup EXIT
 screen_reader=${ZANTIE_E2E_SCREEN_READER:-0}
 orca_log="$work_dir/orca.debug"
 
-# A display number the X server picks itself, so parallel runs never collide.
+# The X screen's size; a test of other screens sets it before start_x.
+x_screen=${x_screen:-1280x800}
+
+# A display number the X server picks itself, so parallel runs never collide. -noreset keeps
+# monitors that a test splits the screen into once the last client leaves.
 start_x() {
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work_dir/display" 2>"$work_dir/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${x_screen}x24" -nolisten tcp -noreset 3>"$work_dir/display" \
+        2>"$work_dir/xvfb.log" &
     x_pid=$!
     for _ in $(seq 100); do
         [ -s "$work_dir/display" ] && break
@@ -59,12 +64,12 @@ start_window_manager() {
     fi
 }
 
-# A private session bus carrying the accessibility bus, and Orca on it, given time to settle
-# before the caller starts, as a host's desktop would have them.
-start_screen_reader() {
-    if ! command -v orca >/dev/null || ! command -v dbus-launch >/dev/null ||
-        [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
-        echo "SKIPPED: Orca, dbus-launch or the AT-SPI bus is not installed" >&2
+# A private session bus carrying the accessibility bus, as a desktop has them, with no screen
+# reader yet; the caller started after it has accessibility on.
+accessibility=0
+start_accessibility_bus() {
+    if ! command -v dbus-launch >/dev/null || [ ! -x /usr/libexec/at-spi-bus-launcher ]; then
+        echo "SKIPPED: dbus-launch or the AT-SPI bus is not installed" >&2
         exit 77
     fi
     eval "$(dbus-launch --sh-syntax)"
@@ -73,6 +78,14 @@ start_screen_reader() {
     screen_reader_pids+=($!)
     wait_until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress >/dev/null 2>&1 || fail "the accessibility bus did not start"
+    accessibility=1
+}
+
+# The accessibility bus, and Orca on it, given time to settle before the caller starts, as a
+# host's desktop would have them.
+start_screen_reader() {
+    command -v orca >/dev/null || { echo "SKIPPED: Orca is not installed" >&2; exit 77; }
+    start_accessibility_bus
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_speech.py" "$orca_log" \
         >"$work_dir/orca.log" 2>&1 &
     screen_reader_pids+=($!)
@@ -91,9 +104,9 @@ spoken() {
 
 # Starts the caller and waits for its main window; sets window_id.
 start_caller() {
-    local accessibility=()
-    [ "$screen_reader" = 1 ] && accessibility=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
-    env "${accessibility[@]}" QT_QPA_PLATFORM=xcb "$1" >"$work_dir/app.log" 2>&1 &
+    local accessibility_env=()
+    [ "$accessibility" = 1 ] && accessibility_env=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+    env "${accessibility_env[@]}" QT_QPA_PLATFORM=xcb "$1" >"$work_dir/app.log" 2>&1 &
     app_pid=$!
     window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zantie Bingo Ver\.1\.00$' | head -n 1)
     sleep 0.5  # the first frame is painted after the window maps
@@ -173,6 +186,24 @@ drawn_is() { [ "$(drawn_cells)" -eq "$1" ]; }
 # Waits for the board to show exactly N drawn balls, and fails when it does not.
 expect_drawn() {
     wait_until drawn_is "$1" || fail "the board shows $(drawn_cells) drawn balls, not $1"
+}
+
+# How many board cells show a drawn ball anywhere on the screen: as drawn_cells, the solid blobs
+# of the latest draw's #303030 or an earlier one's #777777, for a window that a nested compositor
+# places as it likes. Its desktop makes the screenshot a colour one; grey masks name their blobs
+# gray(255).
+drawn_on_screen() {
+    screenshot "$work_dir/screen.png" || { echo none; return 1; }
+    convert "$work_dir/screen.png" \
+        \( -clone 0 -fill black +opaque '#303030' -fill white -opaque '#303030' \) \
+        \( -clone 0 -fill black +opaque '#777777' -fill white -opaque '#777777' \) \
+        -delete 0 -compose lighten -composite -morphology Erode Square:2 -colorspace gray \
+        -define connected-components:verbose=true -connected-components 8 null: |
+        awk '/gray\(255\)/ && $4 > 500 { cells++ } END { print cells + 0 }'
+}
+drawn_on_screen_is() { local cells; cells=$(drawn_on_screen) && [ "$cells" -eq "$1" ]; }
+expect_drawn_on_screen() {
+    wait_until drawn_on_screen_is "$1" || fail "$2: the board shows $(drawn_on_screen) drawn balls, not $1"
 }
 
 # The main window's width, as the window manager has made it.

@@ -105,9 +105,11 @@ class AccessibilityTest : public QObject {
         }
     }
 
-    // The draw button loses the focus while it is disabled and gets it back at the commit: a
-    // screen reader must hear of neither, and must hear the number once, after the last frame.
-    void a_draw_is_announced_once_with_no_focus_noise() {
+    // The draw button loses the focus while it is disabled and gets it back at the commit, the
+    // roulette's frames pass on the big number, the counter, the strip and two board cells change:
+    // a screen reader hears of none of it, only of the big number's settled name and of the
+    // number to speak, once, after the last frame. The rest reads as it is when asked.
+    void a_draw_tells_a_screen_reader_only_the_settled_number() {
         CallerFixture caller;
         show_and_activate(caller.root);
         QCOMPARE(caller.root.focusWidget(), caller.draw_button());
@@ -117,17 +119,25 @@ class AccessibilityTest : public QObject {
             for (int frame = 0; frame < 11; ++frame) {
                 caller.scheduler.run_next();
             }
-            QVERIFY(recorder.of_type(QAccessible::ObjectShow).isEmpty());
+            QVERIFY(recorder.events.isEmpty());
             caller.scheduler.run_next();
             QVERIFY(!caller.scheduler.has_pending());
 
-            const QList<AccessibilityEvents::Event> shown =
-                recorder.of_type(QAccessible::ObjectShow);
-            QCOMPARE(shown.size(), 1);
-            QCOMPARE(accessible(shown.front().object)->role(), QAccessible::Notification);
-            QCOMPARE(shown.front().name,
-                     QString::fromUtf8("%1番").arg(caller.state().drawn.back()));
-            QVERIFY(recorder.of_type(QAccessible::Focus).isEmpty());
+            const int settled = caller.state().drawn.back();
+            QCOMPARE(recorder.events.size(), 2);
+            const AccessibilityEvents::Event& renamed = recorder.events.front();
+            QCOMPARE(renamed.type, QAccessible::NameChanged);
+            QCOMPARE(renamed.object, caller.label("number"));
+            QCOMPARE(renamed.name, QString::number(settled));
+            const AccessibilityEvents::Event& shown = recorder.events.back();
+            QCOMPARE(shown.type, QAccessible::ObjectShow);
+            QCOMPARE(accessible(shown.object)->role(), QAccessible::Notification);
+            QCOMPARE(shown.name, QString::fromUtf8("%1番").arg(settled));
+
+            QCOMPARE(name_of(caller.label("number")), QString::number(settled));
+            QCOMPARE(name_of(caller.label("remaining")),
+                     QString::fromUtf8("残り %1 球").arg(75 - draw));
+            QCOMPARE(description_of(caller.ball(settled)), QString::fromUtf8("最新の番号"));
             QCOMPARE(caller.root.focusWidget(), caller.draw_button());
             QCOMPARE(caller.state().drawn.size(), static_cast<std::size_t>(draw));
         }

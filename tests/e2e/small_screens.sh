@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The real caller with openbox on screens smaller than its usual size.
+#   projector: an 800x600 screen. The window opens inside it; F11 makes it exactly the screen,
+#              with every board cell, the big number, the counter, the buttons and the recent
+#              strip on it (read over AT-SPI); Escape gives back the window as it was.
+#   laptop:    a 1280x720 screen whose top 32 pixels a panel takes (openbox's margins stand in
+#              for it). The window, frame included, opens inside the rest; full screen and back
+#              as above.
+#   hidpi:     a 1920x1080 screen at 200 %, 960x540 to the caller. As the projector.
+# usage: small_screens.sh PATH_TO_CALLER projector|laptop|hidpi
+source "$(dirname "$0")/x_session.sh"
+caller=$1
+case "$2" in
+    projector) x_screen=800x600 panel=0 ;;
+    laptop) x_screen=1280x720 panel=32 ;;
+    hidpi) x_screen=1920x1080 panel=0 && export QT_SCALE_FACTOR=2 ;;
+    *) fail "unknown screen $2" ;;
+esac
+screen_width=${x_screen%x*}
+screen_height=${x_screen#*x}
+command -v xprop >/dev/null && command -v xwininfo >/dev/null ||
+    { echo "SKIPPED: xprop or xwininfo is not installed" >&2; exit 77; }
+
+start_x
+# openbox keeps new and maximised windows out of its margins, as out of a panel.
+cat >"$work_dir/openbox.xml" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <margins><top>$panel</top><bottom>0</bottom><left>0</left><right>0</right></margins>
+</openbox_config>
+XML
+openbox --sm-disable --config-file "$work_dir/openbox.xml" >"$work_dir/openbox.log" 2>&1 &
+window_manager_started=true
+sleep 0.5
+start_accessibility_bus
+start_caller "$caller"
+[ -n "$window_id" ] || fail "the main window did not appear"
+xdotool windowactivate --sync "$window_id"
+
+# The main window as X knows it, WxH+X+Y: its own area, and with the frame openbox gives it.
+client_box() {
+    xwininfo -id "$window_id" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { printf "%dx%d+%d+%d\n", w, h, x, y }'
+}
+frame_box() {
+    local extents
+    extents=$(xprop -id "$window_id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    client_box | awk -v extents="${extents:-0,0,0,0}" '{
+        split(extents, e, ","); split($1, b, /[x+]/)
+        printf "%dx%d+%d+%d\n", b[1] + e[1] + e[2], b[2] + e[3] + e[4], b[3] - e[1], b[4] - e[3] }'
+}
+# True when a box lies inside the screen less the panel.
+inside_work_area() {
+    awk -v box="$1" -v sw="$screen_width" -v sh="$screen_height" -v top="$panel" 'BEGIN {
+        split(box, b, /[x+]/); exit !(b[3] >= 0 && b[4] >= top && b[3] + b[1] <= sw && b[4] + b[2] <= sh) }'
+}
+framed() { xprop -id "$window_id" _NET_FRAME_EXTENTS | grep -q '= [1-9]'; }
+on_screen() { /usr/bin/python3 "$(dirname "$0")/on_screen.py" "$screen_width" "$screen_height"; }
+
+wait_until framed || fail "openbox gave the window no frame"
+frame_fits() { inside_work_area "$(frame_box)"; }
+wait_until frame_fits || fail "the window $(frame_box), frame included, is not inside the ${x_screen} screen less its ${panel}-pixel panel"
+windowed=$(client_box)
+echo "the window opens at $windowed, $(frame_box) with its frame, on the ${x_screen} screen"
+on_screen
+screenshot "$work_dir/windowed.png"  # kept with ZANTIE_E2E_KEEP=1, as the others
+
+xdotool key F11
+full_screen() { [ "$(client_box)" = "${x_screen}+0+0" ]; }
+wait_until full_screen || fail "F11 made the window $(client_box), not the ${x_screen} screen"
+sleep 0.5  # the layout follows the new size
+on_screen
+screenshot "$work_dir/full_screen.png"
+
+xdotool key Escape
+given_back() { [ "$(client_box)" = "$windowed" ]; }
+wait_until given_back || fail "Escape made the window $(client_box), not $windowed as before"
+echo "PASSED: on the ${x_screen} screen the window opens inside it, and full screen is exactly the screen with everything on it"

@@ -1,0 +1,128 @@
+// The main window on screens of their own sizes: the start size, the minimum, and full screen on
+// a screen smaller than the minimum. The offscreen platform gives each screen here (see
+// screens/small_screens.json) and frames each window with two pixels on every side.
+#include <QScreen>
+#include <QtTest>
+
+#include "tests/ui/caller_fixture.h"
+#include "ui/screen_fit.h"
+
+using zantie::fitted_minimum;
+using zantie::fitted_size;
+using zantie::testing::CallerFixture;
+
+namespace {
+
+const QSize WANTED(980, 720);
+const QSize MINIMUM(820, 620);
+
+QScreen* screen_named(const QString& name) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name) {
+            return screen;
+        }
+    }
+    qFatal("no screen named %s", qPrintable(name));
+}
+
+// The caller's main window, shown on one screen.
+void show_on(CallerFixture& caller, QScreen* screen) {
+    caller.root.setScreen(screen);
+    caller.root.move(screen->availableGeometry().topLeft());
+    caller.root.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&caller.root));
+}
+
+}  // namespace
+
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // Work areas as window managers give them: the screen less its panels, and a frame with a
+    // title bar.
+    void sizes_fit_the_work_area_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("minimum");
+        const QMargins titled(1, 24, 1, 1);
+        QTest::newRow("1920x1080 with a panel: as wanted")
+            << QRect(0, 32, 1920, 1048) << titled << WANTED << MINIMUM;
+        QTest::newRow("980x720 exactly, frame included")
+            << QRect(0, 0, 982, 745) << titled << WANTED << MINIMUM;
+        QTest::newRow("1280x720 less a 32-pixel panel: shorter")
+            << QRect(0, 32, 1280, 688) << titled << QSize(980, 663) << MINIMUM;
+        QTest::newRow("1366x768 less a panel: 9 pixels shorter")
+            << QRect(0, 0, 1366, 736) << titled << QSize(980, 711) << MINIMUM;
+        QTest::newRow("room for less than the minimum's height: the minimum shrinks")
+            << QRect(0, 0, 1024, 600) << titled << QSize(980, 575) << QSize(820, 575);
+        QTest::newRow("800x600: both shrink to the room")
+            << QRect(0, 0, 800, 600) << titled << QSize(798, 575) << QSize(798, 575);
+        QTest::newRow("960x540 at 200 %, panel at the left")
+            << QRect(48, 0, 912, 540) << titled << QSize(910, 515) << QSize(820, 515);
+        QTest::newRow("no frame before the window is shown")
+            << QRect(0, 0, 1280, 688) << QMargins() << QSize(980, 688) << MINIMUM;
+    }
+    void sizes_fit_the_work_area() {
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QSize, size);
+        QFETCH(QSize, minimum);
+        QCOMPARE(fitted_size(WANTED, MINIMUM, available, frame), size);
+        QCOMPARE(fitted_minimum(MINIMUM, available, frame), minimum);
+    }
+
+    void the_window_opens_inside_its_screen_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("minimum");
+        QTest::newRow("1920x1080") << "desktop" << WANTED << MINIMUM;
+        QTest::newRow("1280x720") << "laptop" << QSize(980, 716) << MINIMUM;
+        QTest::newRow("800x600") << "projector" << QSize(796, 596) << QSize(796, 596);
+        QTest::newRow("960x540 at 200 %")
+            << "laptop at 200 %" << QSize(956, 536) << QSize(820, 536);
+    }
+    void the_window_opens_inside_its_screen() {
+        QFETCH(QString, screen);
+        QFETCH(QSize, size);
+        QFETCH(QSize, minimum);
+        CallerFixture caller;
+        QScreen* target = screen_named(screen);
+        show_on(caller, target);
+        QTRY_COMPARE(caller.root.size(), size);
+        QCOMPARE(caller.root.minimumSize(), minimum);
+        QVERIFY(target->availableGeometry().contains(caller.root.frameGeometry()));
+    }
+
+    // On a screen smaller than the minimum too, full screen is the screen and nothing more, and
+    // what the layout needs fits on it. Leaving it brings back the window as it was.
+    void full_screen_is_the_screen_and_leaving_it_restores_the_window_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("1920x1080") << "desktop";
+        QTest::newRow("800x600") << "projector";
+        QTest::newRow("960x540 at 200 %") << "laptop at 200 %";
+    }
+    void full_screen_is_the_screen_and_leaving_it_restores_the_window() {
+        QFETCH(QString, screen);
+        CallerFixture caller;
+        QScreen* target = screen_named(screen);
+        show_on(caller, target);
+        QTRY_VERIFY(target->availableGeometry().contains(caller.root.frameGeometry()));
+        const QRect windowed = caller.root.geometry();
+        const QSize windowed_minimum = caller.root.minimumSize();
+
+        caller.fullscreen_button()->click();
+        QTRY_COMPARE(caller.root.geometry(), target->geometry());
+        QCOMPARE(caller.root.minimumSize().boundedTo(target->size()), caller.root.minimumSize());
+        QCOMPARE(caller.root.minimumSizeHint().boundedTo(target->size()),
+                 caller.root.minimumSizeHint());
+
+        caller.fullscreen_button()->click();
+        QTRY_COMPARE(caller.root.geometry(), windowed);
+        QCOMPARE(caller.root.minimumSize(), windowed_minimum);
+    }
+};
+
+ZANTIE_QTEST_MAIN(ScreenFitTest)
+#include "screen_fit_test.moc"
