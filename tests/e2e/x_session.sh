@@ -163,18 +163,23 @@ expect_one_latest_cell() {
     [ "$width" -le 100 ] && [ "$height" -le 50 ] || fail "more than one cell is dark ($box)"
 }
 
-# The centres ("X,Y" in the box) of the solid blobs of a drawn ball's colour, the latest (#303030)
-# or an earlier one (#777777), within a box (WxH+X+Y) of the main window, one a line. A cell is over
-# 1000 pixels; the holes of its digits are far smaller. Gray before counting: a blue focus ring
-# elsewhere in the window would otherwise name the blobs' colour in RGB.
-drawn_blobs() {
-    import -window "$window_id" "$work_dir/main.png"
-    convert "$work_dir/main.png" -crop "$1" +repage \
+# The centres ("X,Y") of the solid blobs of a drawn ball's colour, the latest (#303030) or an earlier
+# one (#777777), in a picture, one a line; convert options after the picture apply first (a crop).
+# A cell is over 1000 pixels; the holes of its digits are far smaller. Gray before counting: a
+# coloured picture (a blue focus ring, a desktop) would otherwise name the blobs' colour in RGB.
+drawn_blob_centres() {
+    convert "$@" \
         \( -clone 0 -fill black +opaque '#303030' -fill white -opaque '#303030' \) \
         \( -clone 0 -fill black +opaque '#777777' -fill white -opaque '#777777' \) \
         -delete 0 -compose lighten -composite -morphology Erode Square:2 -colorspace gray \
         -define connected-components:verbose=true -connected-components 8 null: |
         awk '/gray\(255\)/ && $4 > 500 { print $3 }'
+}
+
+# The centres of the drawn cells' blobs within a box (WxH+X+Y) of the main window.
+drawn_blobs() {
+    import -window "$window_id" "$work_dir/main.png"
+    drawn_blob_centres "$work_dir/main.png" -crop "$1" +repage
 }
 
 # How many board cells show a drawn ball, in the main window's board, whose top-left corner is at
@@ -188,18 +193,11 @@ expect_drawn() {
     wait_until drawn_is "$1" || fail "the board shows $(drawn_cells) drawn balls, not $1"
 }
 
-# How many board cells show a drawn ball anywhere on the screen: as drawn_cells, the solid blobs
-# of the latest draw's #303030 or an earlier one's #777777, for a window that a nested compositor
-# places as it likes. Its desktop makes the screenshot a colour one; grey masks name their blobs
-# gray(255).
+# How many board cells show a drawn ball anywhere on the screen, for a window that a nested
+# compositor places as it likes.
 drawn_on_screen() {
     screenshot "$work_dir/screen.png" || { echo none; return 1; }
-    convert "$work_dir/screen.png" \
-        \( -clone 0 -fill black +opaque '#303030' -fill white -opaque '#303030' \) \
-        \( -clone 0 -fill black +opaque '#777777' -fill white -opaque '#777777' \) \
-        -delete 0 -compose lighten -composite -morphology Erode Square:2 -colorspace gray \
-        -define connected-components:verbose=true -connected-components 8 null: |
-        awk '/gray\(255\)/ && $4 > 500 { cells++ } END { print cells + 0 }'
+    drawn_blob_centres "$work_dir/screen.png" | wc -l
 }
 drawn_on_screen_is() { local cells; cells=$(drawn_on_screen) && [ "$cells" -eq "$1" ]; }
 expect_drawn_on_screen() {
