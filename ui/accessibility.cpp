@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+#include "ui/platform/showing_report.h"
+
 namespace zantie {
 
 namespace {
@@ -49,8 +51,9 @@ void Announcer::announce(const QString& text) {
         const QuietAccessibility quiet;
         hide();
         setAccessibleName(text);
+        show();
     }
-    show();
+    report_showing(*this);
 }
 
 QuietAccessibility::QuietAccessibility()
