@@ -107,13 +107,7 @@ expect_placed_and_framed() {
     placed_id=$id
 }
 
-drawn=0
-for key in space Return KP_Enter; do
-    xdotool key "$key"
-    drawn=$((drawn + 1))
-    expect_drawn_on_screen "$drawn" "$key"
-done
-echo "Space, Return and keypad Enter each drew one ball"
+expect_each_draw_key expect_drawn_on_screen
 
 windowed=$(window_box_of "$window_id")
 xdotool key F11

@@ -74,13 +74,7 @@ windowed=$(window_box)
 echo "the caller's window in weston: $windowed"
 
 # Each key waits for the last draw's roulette to end: the board marks a ball only then.
-drawn=0
-for key in space Return KP_Enter; do
-    xdotool key "$key"
-    drawn=$((drawn + 1))
-    expect_drawn_on_screen "$drawn" "$key"
-done
-echo "Space, Return and keypad Enter each drew one ball"
+expect_each_draw_key expect_drawn_on_screen
 
 # Held well past the repeat delay and the first roulette: on Wayland the client repeats the key.
 xdotool keydown space

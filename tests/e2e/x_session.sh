@@ -204,6 +204,20 @@ expect_drawn_on_screen() {
     wait_until drawn_on_screen_is "$1" || fail "$2: the board shows $(drawn_on_screen) drawn balls, not $1"
 }
 
+# Space, Return and keypad Enter each draw one ball in a fresh game, each pressed once the last
+# draw's roulette has ended; CHECK (expect_drawn or expect_drawn_on_screen) waits for the count.
+# Sets drawn to 3.
+expect_each_draw_key() {
+    local key
+    drawn=0
+    for key in space Return KP_Enter; do
+        xdotool key "$key"
+        drawn=$((drawn + 1))
+        "$1" "$drawn" "$key"
+    done
+    echo "Space, Return and keypad Enter each drew one ball"
+}
+
 # The main window's width, as the window manager has made it.
 window_width() { xdotool getwindowgeometry "$window_id" | awk '/Geometry/ { split($2, size, "x"); print size[1] }'; }
 width_is() { [ "$(window_width)" -eq "$1" ]; }

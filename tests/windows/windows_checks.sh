@@ -24,15 +24,10 @@ expect_japanese_glyphs() {
 
 # Space, Return, keypad Enter and a click on 抽 選 each draw one ball, from a fresh game.
 expect_every_draw_way() {
-    xdotool key space
-    expect_drawn 1
-    xdotool key Return
-    expect_drawn 2
-    xdotool key KP_Enter
-    expect_drawn 3
+    expect_each_draw_key expect_drawn
     xdotool mousemove --window "$window_id" "${draw_button[@]}" click 1
     expect_drawn 4
-    echo "Space, Return, keypad Enter and a click on the draw button each drew one ball"
+    echo "a click on the draw button drew one ball"
 }
 
 # Space held for three seconds, long past the repeat delay and the roulette, draws one ball.
