@@ -2,7 +2,7 @@
 
 #include <QAccessibleWidget>
 
-#include "ui/platform/showing_report.h"
+#include "ui/platform/announcement_report.h"
 
 namespace zantie {
 
@@ -53,7 +53,7 @@ void Announcer::announce(const QString& text) {
         setAccessibleName(text);
         show();
     }
-    report_showing(*this);
+    report_announcement(*this);
 }
 
 QuietAccessibility::QuietAccessibility()

@@ -2,10 +2,14 @@
 
 namespace zantie {
 
-void KeyHolds::observe_press(int key, std::uint64_t timestamp, bool flagged_repeat) {
+void KeyHolds::observe_press(int key, std::uint64_t timestamp, bool flagged_repeat,
+                             std::optional<bool> window_system_repeat) {
     KeyState& state = keys_[key];
     const bool repeat_pair = state.released_at != 0 && state.released_at == timestamp;
-    if (!flagged_repeat && !state.down && !repeat_pair) {
+    const bool new_press = window_system_repeat.has_value()
+                               ? !*window_system_repeat
+                               : !flagged_repeat && !state.down && !repeat_pair;
+    if (new_press) {
         ++state.holds;
     }
     state.down = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 namespace zantie {
@@ -9,11 +10,14 @@ namespace zantie {
 // each repeat is a release and a press with the same timestamp; Qt flags the pair as repeated
 // only when the press is already queued when it reads the release, which a busy machine often
 // misses. So a press counts as new only after a real release: one that is not followed by a press
-// of the same key at the same time.
+// of the same key at the same time. Where the window system itself says whether a press repeats
+// (Windows), its word settles it, a lost release or not.
 class KeyHolds {
   public:
     // The window system's own events, in the order it sent them. A timestamp of 0 is unknown.
-    void observe_press(int key, std::uint64_t timestamp, bool flagged_repeat);
+    // `window_system_repeat` is the window system's own flag on the press, where it gives one.
+    void observe_press(int key, std::uint64_t timestamp, bool flagged_repeat,
+                       std::optional<bool> window_system_repeat = std::nullopt);
     void observe_release(int key, std::uint64_t timestamp);
     // The program has lost the keyboard: the releases of keys down now go elsewhere, so take them
     // as released, lest a key's next press count as held.

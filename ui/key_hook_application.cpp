@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ui/platform/key_down_watch.h"
+
 namespace zantie {
 
 namespace {
@@ -33,11 +35,16 @@ class Pushed {
 
 }  // namespace
 
-KeyHookApplication::KeyHookApplication(int& argc, char** argv) : QApplication(argc, argv) {
+KeyHookApplication::KeyHookApplication(int& argc, char** argv)
+    : QApplication(argc, argv), key_down_watch_(make_key_down_watch(window_system_repeats_)) {
+    if (key_down_watch_ != nullptr) {
+        installNativeEventFilter(key_down_watch_.get());
+    }
     connect(this, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 if (state != Qt::ApplicationActive) {
                     holds_.forget_keys_down();
+                    window_system_repeats_.forget();
                 }
             });
 }
@@ -76,7 +83,8 @@ bool KeyHookApplication::deliver_key(QObject* receiver, QKeyEvent& event) {
         std::find(deliveries_.begin(), deliveries_.end(), &event) != deliveries_.end();
     if (!handed_on && event.spontaneous()) {
         if (event.type() == QEvent::KeyPress) {
-            holds_.observe_press(event.key(), event.timestamp(), event.isAutoRepeat());
+            holds_.observe_press(event.key(), event.timestamp(), event.isAutoRepeat(),
+                                 window_system_repeats_.take(event.nativeVirtualKey()));
         } else {
             holds_.observe_release(event.key(), event.timestamp());
         }

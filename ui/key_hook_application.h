@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QKeyEvent>
+#include <memory>
 #include <vector>
 
 #include "ui/key_holds.h"
 #include "ui/key_press.h"
+#include "ui/window_system_repeats.h"
 
 namespace zantie {
 
@@ -46,6 +49,10 @@ class KeyHookApplication : public QApplication {
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // The window system's key-down messages, as the platform's watch reports them; a test plays
+    // the window system with it.
+    WindowSystemRepeats& window_system_repeats() { return window_system_repeats_; }
+
   private:
     struct Turn {
         const QKeyEvent* event;
@@ -59,6 +66,8 @@ class KeyHookApplication : public QApplication {
 
     KeyHook* hook_ = nullptr;
     KeyHolds holds_;
+    WindowSystemRepeats window_system_repeats_;
+    std::unique_ptr<QAbstractNativeEventFilter> key_down_watch_;
     std::vector<const QKeyEvent*> deliveries_;  // key events being delivered, innermost last
     std::vector<Turn> turns_;                   // presses being handled, innermost last
 };

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QSpontaneKeyEvent>
 
+#include "ui/key_hook_application.h"
 #include "ui/key_press.h"
 #include "ui/unlock_sequence.h"
 
@@ -59,15 +60,23 @@ class ScreenReaderBridge final : public QObject {
     }
 };
 
+// The native key code the tests give a key on the window system they play: any code that names
+// the key alone will do.
+quint32 native_key_of(const KeyStroke& stroke) {
+    return static_cast<quint32>(stroke.key);
+}
+
 void send_to_window(QWindow* window, QEvent::Type type, const KeyStroke& stroke, ulong time,
-                    bool flagged) {
+                    bool flagged, quint32 native_key) {
     if (type == QEvent::KeyPress &&
         QWindowSystemInterface::handleShortcutEvent(window, time, stroke.key, stroke.modifiers, 0,
-                                                    0, 0, stroke.text, flagged)) {
+                                                    native_key, 0, stroke.text, flagged)) {
         return;
     }
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
-        window, time, type, stroke.key, stroke.modifiers, stroke.text, flagged);
+    // Queued, as Qt queues every key event from the window system, and delivered at once.
+    QWindowSystemInterface::handleExtendedKeyEvent(window, time, type, stroke.key, stroke.modifiers,
+                                                   0, native_key, 0, stroke.text, flagged);
+    QWindowSystemInterface::flushWindowSystemEvents();
 }
 
 // The widget a window hands a key to, unless a modal box blocks the window.
@@ -87,24 +96,26 @@ QWidget* focus_receiver(QWindow* window) {
     return nullptr;
 }
 
+// `native_key`: the key's code from the window system, or 0 where it gives none.
 void send(QWindow* window, QEvent::Type type, const QString& symbol, ulong time, bool flagged,
-          KeyRoute route) {
+          KeyRoute route, quint32 native_key = 0) {
     const KeyStroke stroke = stroke_for(symbol);
     switch (route) {
         case KeyRoute::window:
-            send_to_window(window, type, stroke, time, flagged);
+            send_to_window(window, type, stroke, time, flagged, native_key);
             break;
         case KeyRoute::screen_reader: {
             ScreenReaderBridge bridge;
             qApp->installEventFilter(&bridge);
-            send_to_window(window, type, stroke, time, flagged);
+            send_to_window(window, type, stroke, time, flagged, native_key);
             qApp->removeEventFilter(&bridge);
             QCoreApplication::sendPostedEvents();  // the screen reader answers at once
             break;
         }
         case KeyRoute::focus_widget:
             if (QWidget* receiver = focus_receiver(window)) {
-                QKeyEvent event(type, stroke.key, stroke.modifiers, stroke.text, flagged);
+                QKeyEvent event(type, stroke.key, stroke.modifiers, 0, native_key, 0, stroke.text,
+                                flagged);
                 event.setTimestamp(time);
                 QSpontaneKeyEvent::setSpontaneous(&event);
                 qApp->notify(receiver, &event);
@@ -145,6 +156,21 @@ void key_repeat(QWindow* window, const QString& symbol, bool flagged, KeyRoute r
     send(window, QEvent::KeyRelease, symbol, time, flagged, route);
     if (target) {
         send(target, QEvent::KeyPress, symbol, time, flagged, route);
+    }
+}
+
+void windows_key_down(QWindow* window, const QString& symbol, bool windows_repeat, bool qt_record,
+                      KeyRoute route) {
+    const quint32 native_key = native_key_of(stroke_for(symbol));
+    KeyHookApplication::require().window_system_repeats().observe_key_down(native_key,
+                                                                           windows_repeat);
+    const ulong time = next_time();
+    const QPointer<QWindow> target = window;  // the release may close the window
+    if (qt_record) {
+        send(window, QEvent::KeyRelease, symbol, time, true, route, native_key);
+    }
+    if (target) {
+        send(target, QEvent::KeyPress, symbol, time, qt_record, route, native_key);
     }
 }
 

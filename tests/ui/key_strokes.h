@@ -38,6 +38,13 @@ void key_up(QWindow* window, const QString& symbol, KeyRoute route = KeyRoute::w
 void key_repeat(QWindow* window, const QString& symbol, bool flagged,
                 KeyRoute route = KeyRoute::window);
 
+// A key-down as Qt for Windows delivers it: Windows' message, flagged as a repeat or not, reaches
+// the caller's watch of the window system first; Qt then sends a press flagged as repeated when
+// its own record holds the key as down (with a release before it, as for a held key), whether or
+// not Windows calls it a repeat.
+void windows_key_down(QWindow* window, const QString& symbol, bool windows_repeat, bool qt_record,
+                      KeyRoute route = KeyRoute::window);
+
 // Presses and releases a key on a window. `auto_repeat` sends a lone press flagged as repeated.
 void press_key(QWindow* window, const QString& symbol, bool auto_repeat = false,
                KeyRoute route = KeyRoute::window);

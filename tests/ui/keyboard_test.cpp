@@ -20,6 +20,7 @@ using zantie::testing::open_dialogs;
 using zantie::testing::press_key;
 using zantie::testing::type_unlock_keys;
 using zantie::testing::unlock_keys;
+using zantie::testing::windows_key_down;
 
 Q_DECLARE_METATYPE(KeyRoute)
 
@@ -253,6 +254,38 @@ class KeyboardTest : public QObject {
         key_up(window, QStringLiteral("space"));
         caller.scheduler.run_all();
         QCOMPARE(caller.state().drawn.size(), 2u);
+    }
+
+    void windows_calls_a_press_new_though_its_release_was_lost_data() { add_route_rows(); }
+
+    // Wine loses the release of a key whose press closes a window, and Qt for Windows, still
+    // holding the key as down, flags the next press as a repeat. Windows' own flag says it is new,
+    // and it draws; a press Windows flags as a repeat still draws nothing.
+    void windows_calls_a_press_new_though_its_release_was_lost() {
+        QFETCH(KeyRoute, route);
+        CallerFixture caller;
+        Dialog dialog = open_settings_window(caller);
+        dialog.fill_card();
+        dialog.save->setFocus();
+        const QString space = QStringLiteral("space");
+        windows_key_down(dialog.window->windowHandle(), space, false, false, route);
+        QVERIFY(open_dialogs(caller.root).isEmpty());  // saved, closed, and drawing
+        caller.scheduler.run_all();
+        QCOMPARE(caller.state().drawn.size(), 1u);
+
+        show_and_activate(caller.root);
+        QWindow* window = caller.root.windowHandle();
+        windows_key_down(window, space, false, true, route);  // no release came before it
+        caller.scheduler.run_all();
+        QCOMPARE(caller.state().drawn.size(), 2u);
+        windows_key_down(window, space, true, true, route);  // held down
+        caller.scheduler.run_all();
+        QCOMPARE(caller.state().drawn.size(), 2u);
+        key_up(window, space, route);
+        windows_key_down(window, space, false, false, route);
+        key_up(window, space, route);
+        caller.scheduler.run_all();
+        QCOMPARE(caller.state().drawn.size(), 3u);
     }
 
     void the_unlock_keys_open_the_settings_from_anywhere_in_the_main_window() {

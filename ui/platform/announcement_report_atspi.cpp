@@ -10,7 +10,7 @@
 #include <QDBusVariant>
 #include <QObject>
 
-#include "ui/platform/showing_report.h"
+#include "ui/platform/announcement_report.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ Q_DECLARE_METATYPE(Application)
 
 namespace zantie {
 
-void report_showing(QWidget& widget) {
+void report_announcement(QWidget& widget) {
     // The connection Qt's bridge opens to the accessibility bus while a screen reader may listen.
     const QDBusConnection bus(QStringLiteral("a11y"));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
@@ -127,4 +127,4 @@ void report_showing(QWidget& widget) {
 
 }  // namespace zantie
 
-#include "showing_report_atspi.moc"
+#include "announcement_report_atspi.moc"
