@@ -35,7 +35,7 @@ expect_held_space_draws_once 4
 expect_full_screen_switches
 echo "F11 fills the screen and Escape restores the window"
 expect_reset_question_keeps_game 5
-expect_king_mode_line_at_ball_4 "$@"
+expect_king_mode_line_at_ball_4 5 "$@"
 
 # The program must be closed before its files can go, as on Windows.
 xdotool windowactivate --sync "$window_id" key alt+F4

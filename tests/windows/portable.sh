@@ -7,11 +7,7 @@ source "$(dirname "$0")/windows_checks.sh"
 zip=$(realpath "$1")
 start_wine
 
-stick="$work_dir/USB メモリ"
-mkdir -p "$stick"
-(cd "$stick" && cmake -E tar xf "$zip") || fail "the zip would not unpack"
-caller=$(find "$stick" -name zantie-bingo.exe)
-[ -n "$caller" ] || fail "the zip holds no zantie-bingo.exe"
+unpack_portable "$zip" "$work_dir/USB メモリ"
 start_windows_caller "$caller"
 expect_japanese_glyphs
 xdotool key space

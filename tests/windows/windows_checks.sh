@@ -4,6 +4,15 @@ draw_button=(180 585)
 reset_button=(316 585)
 save_button=(224 352)  # in the settings window
 
+# Unpacks the portable zip into FOLDER and sets caller, the path of the executable in it.
+# usage: unpack_portable ZIP FOLDER
+unpack_portable() {
+    mkdir -p "$2"
+    (cd "$2" && cmake -E tar xf "$1") || fail "the zip would not unpack"
+    caller=$(find "$2" -name zantie-bingo.exe)
+    [ -n "$caller" ] || fail "the zip holds no zantie-bingo.exe"
+}
+
 # Japanese is drawn as glyphs, not as the boxes (or blanks) that a missing font leaves: the caption
 # 現在の番号 above the big number shows at least four shapes, where boxes would all be alike. Each
 # run of inked columns is one shape, told apart by its width and its ink.
@@ -78,32 +87,35 @@ drawn_numbers() {
 # centre. The card mirrors the board's first five rows (row r, column c holds 5(r-1)+c), so the
 # four lines through the centre are these:
 king_lines=("11 12 14 15" "3 8 18 23" "1 7 19 25" "5 9 17 21")
-# usage: expect_king_mode_line_at_ball_4 UNLOCK_KEYS...
+# usage: expect_king_mode_line_at_ball_4 DRAWN UNLOCK_KEYS...
 expect_king_mode_line_at_ball_4() {
-    local dialog_id row column drawn
+    local dialog_id row column drawn=$1
+    shift
     xdotool key --delay 30 "$@"
     dialog_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^特殊抽選設定$' | head -n 1) || true
     [ -n "$dialog_id" ] || fail "the unlock keys opened no settings"
     echo "the unlock keys opened the settings"
     xdotool windowactivate --sync "$dialog_id"
     xdotool key Tab space      # the check box on; the press draws as well
+    drawn=$((drawn + 1))
+    expect_drawn "$drawn"
     xdotool key Tab Down Down  # the mode: 自然, 露骨, 王様
     xdotool key Tab            # past the participants, which 王様 does not use, to the card
     for row in 1 2 3 4 5; do
         for column in 1 2 3 4 5; do
             [ "$row$column" = 33 ] && continue
             xdotool type "$((5 * (row - 1) + column))"
-            xdotool key Tab
+            xdotool key Tab  # after the last field, to 保存
         done
     done
-    # 保存 by a click: a key that closes the window it was pressed in may see its release go to no
-    # window under Wine, and the caller would then take the next press of it for a hold.
-    xdotool mousemove --window "$dialog_id" "${save_button[@]}" click 1
+    # 保存 by keyboard: Space on it saves, closes the window and draws. Wine sends the release of
+    # that Space to no window, and the caller must still take the next Space for a new press.
+    xdotool key space
     wait_until eval '! window_shown 特殊抽選設定' || fail "保存 did not accept the card"
+    expect_drawn $((drawn + 1))
 
     # A fresh game: the plan is made for it from its first ball.
     xdotool windowactivate --sync "$window_id"
-    sleep 1.3  # the Save's own draw
     answer_reset_question shift+Tab space  # はい
     expect_drawn 0
     # The first by a click, which takes the focus from the reset button (Space there would reset).

@@ -1,0 +1,165 @@
+// A stand-in for Windows' UIAutomationCore.dll, for the tests only: it tells the caller that a
+// screen reader listens, and writes down what the caller hands to UI Automation, one line each,
+// in the UTF-8 file that ZANTIE_UIA_LOG names. Wine's own UIAutomationCore carries no event from
+// one process to another, so no real screen reader could hear the caller there.
+//
+//   notification <kind> <processing> "<text>" from <control type> "<name>"
+//   event <event id> from <control type> "<name>"
+//   property <property id> from <control type> "<name>"
+//   tree <depth> <control type> "<name>" [focused]    (for each request of a window's elements)
+//
+// ZANTIE_UIA_LISTENING=0 makes it say that no one listens.
+#include <windows.h>
+
+#include <oleauto.h>
+#include <uiautomationcore.h>
+
+#include <string>
+
+namespace {
+
+// UI Automation's numbers for what the log names.
+constexpr PROPERTYID CONTROL_TYPE = 30003;
+constexpr PROPERTYID NAME = 30005;
+constexpr PROPERTYID HAS_KEYBOARD_FOCUS = 30008;
+
+std::wstring environment(const wchar_t* name) {
+    wchar_t value[1024];
+    const DWORD length = GetEnvironmentVariableW(name, value, 1024);
+    return length > 0 && length < 1024 ? std::wstring(value, length) : std::wstring();
+}
+
+std::string utf8(const std::wstring& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
+                        nullptr, nullptr);
+    return out;
+}
+
+void log_line(const std::string& line) {
+    const std::wstring path = environment(L"ZANTIE_UIA_LOG");
+    if (path.empty()) {
+        return;
+    }
+    const HANDLE file =
+        CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    const std::string text = line + "\n";
+    DWORD written = 0;
+    WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
+std::string quoted(BSTR text) {
+    return "\"" + utf8(text != nullptr ? std::wstring(text, SysStringLen(text)) : std::wstring()) +
+           "\"";
+}
+
+// "<control type> "<name>"" of an element, as its provider gives them.
+std::string describe(IRawElementProviderSimple* element) {
+    if (element == nullptr) {
+        return "nothing";
+    }
+    VARIANT type;
+    VARIANT name;
+    VariantInit(&type);
+    VariantInit(&name);
+    element->GetPropertyValue(CONTROL_TYPE, &type);
+    element->GetPropertyValue(NAME, &name);
+    std::string text = std::to_string(type.vt == VT_I4 ? type.lVal : 0) + " " +
+                       quoted(name.vt == VT_BSTR ? name.bstrVal : nullptr);
+    VariantClear(&type);
+    VariantClear(&name);
+    return text;
+}
+
+bool has_focus(IRawElementProviderSimple* element) {
+    VARIANT focus;
+    VariantInit(&focus);
+    element->GetPropertyValue(HAS_KEYBOARD_FOCUS, &focus);
+    const bool focused = focus.vt == VT_BOOL && focus.boolVal != VARIANT_FALSE;
+    VariantClear(&focus);
+    return focused;
+}
+
+void log_tree(IRawElementProviderFragment* fragment, int depth) {
+    IRawElementProviderSimple* element = nullptr;
+    if (FAILED(fragment->QueryInterface(__uuidof(IRawElementProviderSimple),
+                                        reinterpret_cast<void**>(&element)))) {
+        return;
+    }
+    log_line("tree " + std::to_string(depth) + " " + describe(element) +
+             (has_focus(element) ? " focused" : ""));
+    element->Release();
+    IRawElementProviderFragment* child = nullptr;
+    fragment->Navigate(NavigateDirection_FirstChild, &child);
+    while (child != nullptr) {
+        log_tree(child, depth + 1);
+        IRawElementProviderFragment* next = nullptr;
+        child->Navigate(NavigateDirection_NextSibling, &next);
+        child->Release();
+        child = next;
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+__declspec(dllexport) BOOL WINAPI UiaClientsAreListening() {
+    return environment(L"ZANTIE_UIA_LISTENING") != L"0";
+}
+
+__declspec(dllexport) LRESULT WINAPI
+    UiaReturnRawElementProvider(HWND /*window*/, WPARAM /*w_param*/, LPARAM /*l_param*/,
+                                IRawElementProviderSimple* element) {
+    IRawElementProviderFragment* root = nullptr;
+    if (element != nullptr &&
+        SUCCEEDED(element->QueryInterface(__uuidof(IRawElementProviderFragment),
+                                          reinterpret_cast<void**>(&root)))) {
+        log_tree(root, 0);
+        root->Release();
+    }
+    return 0;
+}
+
+__declspec(dllexport) HRESULT WINAPI
+    UiaHostProviderFromHwnd(HWND /*window*/, IRawElementProviderSimple** provider) {
+    if (provider == nullptr) {
+        return E_INVALIDARG;
+    }
+    *provider = nullptr;
+    return S_OK;
+}
+
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseAutomationEvent(IRawElementProviderSimple* element, EVENTID event) {
+    log_line("event " + std::to_string(event) + " from " + describe(element));
+    return S_OK;
+}
+
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseAutomationPropertyChangedEvent(IRawElementProviderSimple* element, PROPERTYID property,
+                                           VARIANT /*old_value*/, VARIANT /*new_value*/) {
+    log_line("property " + std::to_string(property) + " from " + describe(element));
+    return S_OK;
+}
+
+// The enums of Windows 10's notifications are not in MinGW's headers: plain numbers here.
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseNotificationEvent(IRawElementProviderSimple* element, int kind, int processing,
+                              BSTR text, BSTR /*activity*/) {
+    log_line("notification " + std::to_string(kind) + " " + std::to_string(processing) + " " +
+             quoted(text) + " from " + describe(element));
+    return S_OK;
+}
+
+}  // extern "C"
