@@ -65,7 +65,7 @@ sleep 1.5
 notifications_are 3 || fail "$(notifications) notifications for 3 draws"
 others=$(tail -n +"$((draws_from + 1))" "$uia_log" | grep -v '^notification ' || true)
 [ -z "$others" ] || fail "more than the numbers was raised during the draws: $others"
-told=$(sed -n "s/^notification 4 2 \"\([0-9]*\)番\" from $custom_type \"\1番\"\$/\1/p" "$uia_log" | sort -n)
+told=$(sed -n "s/^notification 4 1 \"\([0-9]*\)番\" from $custom_type \"\1番\"\$/\1/p" "$uia_log" | sort -n)
 [ "$(wc -l <<<"$told")" -eq 3 ] || fail "not every notification is \"N番\" from the announcer, of kind Other and ImportantMostRecent: $(cat "$uia_log")"
 [ "$told" = "$(drawn_numbers)" ] || fail "told $(echo $told), but the board shows $(echo $(drawn_numbers))"
 echo "each settled number was told once, as N番 from the announcer: $(echo $told)"

@@ -59,8 +59,10 @@ void log_line(const std::string& line) {
 }
 
 std::string quoted(BSTR text) {
-    return "\"" + utf8(text != nullptr ? std::wstring(text, SysStringLen(text)) : std::wstring()) +
-           "\"";
+    std::string out(1, '"');
+    out += utf8(text != nullptr ? std::wstring(text, SysStringLen(text)) : std::wstring());
+    out += '"';
+    return out;
 }
 
 // "<control type> "<name>"" of an element, as its provider gives them.
