@@ -25,10 +25,10 @@ start_windows_caller "$caller"
 
 # Positions in the settings window's layout under Windows: the first card field, the FREE cell, a
 # blank area and the label above the card.
-card_field=(104 172)
-free_cell=(240 222)
+card_field=(131 162)
+free_cell=(253 210)
 blank_area=(16 196)
-card_label=(140 146)
+card_label=(140 140)
 click_in() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
 # Opens the settings window with the unlock keys, at the screen's top-left corner, clear of the

@@ -96,9 +96,8 @@ expect_king_mode_line_at_ball_4() {
     [ -n "$dialog_id" ] || fail "the unlock keys opened no settings"
     echo "the unlock keys opened the settings"
     xdotool windowactivate --sync "$dialog_id"
-    xdotool key Tab space      # the check box on; the press draws as well
-    drawn=$((drawn + 1))
-    expect_drawn "$drawn"
+    xdotool key Tab space      # the check box on; the press draws as well (the window hides the
+    drawn=$((drawn + 1))       # board: counted once it closes)
     xdotool key Tab Down Down  # the mode: 自然, 露骨, 王様
     xdotool key Tab            # past the participants, which 王様 does not use, to the card
     for row in 1 2 3 4 5; do
