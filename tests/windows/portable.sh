@@ -18,7 +18,7 @@ folder=$(basename "$(dirname "$caller")")
 [ -f "$(dirname "$caller")/translations/qtbase_ja.qm" ] || fail "the zip holds no translations\\qtbase_ja.qm"
 # Wine's trace of every file the caller opens, which shows where Qt looks for its catalogue.
 WINEDEBUG=trace+file start_windows_caller "$caller" "$work_dir/files.log"
-catalogue='\\'"$folder"'\\translations\\qtbase_ja.qm"'  # as the trace writes it: backslashes doubled
+catalogue="\\\\$folder\\\\translations\\\\qtbase_ja.qm\""  # as the trace writes it: \\ for \
 grep -F 'trace:file:CreateFileW' "$work_dir/files.log" | grep -F "$catalogue" >/dev/null ||
     fail "the caller did not open translations\\qtbase_ja.qm beside itself"
 echo "the caller opened Qt's Japanese catalogue in translations\\ beside itself"
