@@ -4,6 +4,7 @@
 #include "app/bingo_app.h"
 #include "app/platform/desktop_font.h"
 #include "app/platform/window_system.h"
+#include "app/qt_texts.h"
 #include "draw/random_source.h"
 #include "ui/key_hook_application.h"
 #include "ui/message_boxes.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     zantie::choose_window_system();
     zantie::KeyHookApplication application(argc, argv);
     zantie::use_desktop_japanese_font(application);
+    zantie::use_qt_japanese_texts(application);
     QWidget root;
     zantie::RandomSource random = zantie::RandomSource::unpredictable();
     zantie::TimerScheduler scheduler;

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "app/bingo_app.h"
+#include "app/qt_texts.h"
 #include "draw/random_source.h"
 #include "ui/key_hook_application.h"
 #include "ui/message_boxes.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
     zantie::TimerScheduler scheduler;
     zantie::ModalMessageBoxes boxes;
     if (mode == "caller") {
+        zantie::use_qt_japanese_texts(application);
         app = std::make_unique<zantie::BingoApp>(root, random, scheduler, boxes);
     } else if (mode == "bare") {
         auto* layout = new QVBoxLayout(&root);

@@ -24,7 +24,7 @@ install(FILES ${packaging_dir}/${ZANTIE_APP_ID}.metainfo.xml
 find_program(GZIP_EXECUTABLE gzip REQUIRED)
 set(compressed_dir ${PROJECT_BINARY_DIR}/packaging)
 set(compressed_files "")
-foreach(source IN ITEMS zantie-bingo.6 changelog)
+foreach(source IN ITEMS zantie-bingo.6 zantie-bingo.ja.6 changelog)
     add_custom_command(OUTPUT ${compressed_dir}/${source}.gz
         COMMAND ${CMAKE_COMMAND} -E copy ${packaging_dir}/${source} ${compressed_dir}/${source}
         COMMAND ${GZIP_EXECUTABLE} -9nf ${compressed_dir}/${source}
@@ -35,6 +35,9 @@ endforeach()
 add_custom_target(packaging_files ALL DEPENDS ${compressed_files})
 
 install(FILES ${compressed_dir}/zantie-bingo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The Japanese page, which man shows in a Japanese locale.
+install(FILES ${compressed_dir}/zantie-bingo.ja.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man6
+    RENAME zantie-bingo.6.gz)
 set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${ZANTIE_PACKAGE_NAME})
 install(FILES ${packaging_dir}/copyright ${compressed_dir}/changelog.gz DESTINATION ${doc_dir})
 
@@ -60,9 +63,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The buttons, labels and messages are Japanese; without a CJK font they show as boxes.
+# The buttons, labels and messages are Japanese; without a CJK font they show as boxes. Qt's own
+# texts (what a screen reader says of each control's role and actions, key names) come from Qt's
+# Japanese catalogue, in qt6-translations-l10n: a dependency rather than a recommendation, since
+# minimal installs (apt-get --no-install-recommends, as scripts/setup.sh does) skip those, and a
+# host who listens would hear English words between the Japanese ones.
 # Shlibdeps appends the libraries' packages to this.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-ipafont-gothic, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The source tarball takes the tree as checked out, not the build folders that live inside it.
 # (Doubled escapes: the value is written into CPackSourceConfig.cmake and read back as a regex.)

@@ -9,12 +9,14 @@ run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libxkbcommon-dev
     fonts-ipafont-gothic     # Japanese glyphs instead of boxes (small, and quick to load)
+    qt6-translations-l10n    # Qt's own texts in Japanese: role and action names, key names
 )
 windows_packages=(
     cmake ninja-build qt6-base-dev qt6-base-dev-tools  # the host's Qt builds Qt for Windows' code generators
     g++-mingw-w64-x86-64-posix  # the cross compiler, with the threads Qt needs
     dpkg-dev                 # apt-get source: Qt for Windows is built from Debian's qt6-base source
     nsis                     # the installer
+    qt6-translations-l10n    # Qt's Japanese catalogue, shipped beside the program for Windows too
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -22,6 +24,7 @@ test_packages=(
     xvfb xauth xdotool imagemagick openbox  # the end-to-end tests' X server, window manager, input and screenshots
     x11-utils                # xprop and xwininfo: where a window manager put a window, and its frame
     orca at-spi2-core dbus-x11 python3-pyatspi  # the screen reader, its bus, and reading the tree from a test
+    locales                  # a Japanese locale for the screen reader, built by the test itself
     weston qt6-wayland       # the caller under Wayland, nested in Xvfb
     mutter xwayland          # GNOME's compositor, nested in Xvfb, with its X server for X clients
     stress-ng                # a busy machine for the held-key test

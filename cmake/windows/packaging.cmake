@@ -18,6 +18,22 @@ foreach(runtime_dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.
     install(FILES ${runtime_path} DESTINATION .)
 endforeach()
 
+# Qt's own texts in Japanese. Qt built from qtbase makes no catalogues; Debian's
+# qt6-translations-l10n of the same Qt version has them. With Qt6Core.dll beside the executable,
+# Qt takes the executable's folder as its prefix and looks in translations\ there.
+set(ZANTIE_QT_TRANSLATIONS_DIR /usr/share/qt6/translations
+    CACHE PATH "Where Debian's qt6-translations-l10n put Qt's catalogues")
+set(qt_japanese_catalogue ${ZANTIE_QT_TRANSLATIONS_DIR}/qtbase_ja.qm)
+if(NOT EXISTS ${qt_japanese_catalogue})
+    message(FATAL_ERROR "${qt_japanese_catalogue} is missing: install qt6-translations-l10n")
+endif()
+execute_process(COMMAND dpkg-query -W --showformat=\${Version} qt6-translations-l10n
+    OUTPUT_VARIABLE catalogue_version RESULT_VARIABLE catalogue_unknown)
+if(catalogue_unknown OR NOT catalogue_version MATCHES "^${Qt6_VERSION}[-+~]")
+    message(FATAL_ERROR "qt6-translations-l10n '${catalogue_version}' is not of Qt ${Qt6_VERSION}")
+endif()
+install(FILES ${qt_japanese_catalogue} DESTINATION translations)
+
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 
 # Qt's and the compiler's DLLs come with their debugging information, over half their size; a

@@ -28,7 +28,7 @@ VIAddVersionKey /LANG=1041 "FileDescription" "${DISPLAY_NAME} セットアップ
 VIAddVersionKey /LANG=1041 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1041 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1041 "CompanyName" "${PUBLISHER}"
-VIAddVersionKey /LANG=1041 "LegalCopyright" "${PUBLISHER}"
+VIAddVersionKey /LANG=1041 "LegalCopyright" "${COPYRIGHT}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"

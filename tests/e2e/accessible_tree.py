@@ -6,6 +6,7 @@ usage: accessible_tree.py main DRAWN   the main window after DRAWN draws; prints
        accessible_tree.py settings     an open settings window
 Exits 1 with the reason when the tree is not what a screen reader needs.
 """
+import re
 import sys
 
 import pyatspi
@@ -88,7 +89,25 @@ def check_settings():
             if (row, column) != (3, 3)]
     if sorted(names.get("text", [])) != sorted(["想定参加人数"] + card):
         fail(f"text fields {names.get('text')}")
-    print("settings: every control named")
+    for nodes in controls.values():
+        for node in nodes:
+            english = [word for word in qt_words(node) if re.search("[A-Za-z]{2,}", word)]
+            if english:
+                fail(f"{node.name or labelled_by(node)} reads in English: {english}")
+    print("settings: every control named, with Qt's words for it in Japanese")
+
+
+def qt_words(node):
+    """Qt's own words for a control: its role, and its actions' descriptions and keys (an action's
+    name is an identifier, "Press", never translated, as a role's is beside its localized name)."""
+    words = [node.getLocalizedRoleName()]
+    try:
+        actions = node.queryAction()
+    except NotImplementedError:
+        return words
+    for i in range(actions.nActions):
+        words += [actions.getDescription(i), actions.getKeyBinding(i)]
+    return [word for word in words if word]
 
 
 if __name__ == "__main__":

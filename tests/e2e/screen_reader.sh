@@ -7,9 +7,14 @@
 #     controls all carry names.
 #  3. A refused Save and the reset question are read with their text and their default answer.
 #  4. A whole card typed and saved at a typist's pace: each field is read by its place, Save closes
-#     the window, and the number that the Space on Save also draws is spoken.
+#     the window, and the number that the Space on Save also draws is spoken; Orca's "where am I"
+#     on the mode selector speaks no English word.
+# Orca speaks Japanese, as a Japanese host's desktop has it; the caller runs in C.UTF-8, a locale
+# that names no language, and Qt's own texts (role and action names, key names) are Japanese still.
 # usage: screen_reader.sh PATH_TO_CALLER UNLOCK_KEYS...
+screen_reader_locale=ja_JP.UTF-8
 source "$(dirname "$0")/x_session.sh"
+export LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
 caller=$1
 shift
 screen_reader=1
@@ -18,7 +23,7 @@ tree() { /usr/bin/python3 "$(dirname "$0")/accessible_tree.py" "$@"; }
     { echo "SKIPPED: python3-pyatspi is not installed" >&2; exit 77; }
 
 start_caller_with_window_manager "$caller"
-wait_until eval 'spoken | grep -q "push button"' || fail "Orca never presented the main window"
+wait_until eval 'spoken | grep -q "プッシュボタン"' || fail "Orca never presented the main window"
 
 # What Orca has said since the last mark, one utterance a line (its key echo left out).
 mark() { said_before=$(spoken | wc -l); }
@@ -50,7 +55,7 @@ mark
 xdotool key --delay 30 "$@"
 dialog_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^特殊抽選設定$' | head -n 1)
 [ -n "$dialog_id" ] || fail "the unlock keys opened no settings"
-wait_until says "特殊抽選設定 dialog" || fail "Orca did not read the settings window"
+wait_until says "特殊抽選設定 ダイアログ" || fail "Orca did not read the settings window"
 tree settings || fail "the settings window's accessible tree"
 echo "2. F11, Escape and the unlock keys work; the settings window reads"
 
@@ -66,7 +71,7 @@ expect_box_read() {
         eval "$open"
         wait_until window_shown "$title" || fail "no $title box appeared"
         wait_until says "既定の応答" || fail "Orca did not say which answer of $title is the default"
-        if wait_until says "$text" && says "$button push button"; then
+        if wait_until says "$text" && says "$button プッシュボタン"; then
             printf 'Orca said when the %s box appeared:\n' "$title"
             said_since_mark | sed 's/^/  /'
             xdotool key "$answer"
@@ -120,7 +125,7 @@ mark
 xdotool key --delay 30 "$@"
 dialog_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^特殊抽選設定$' | head -n 1)
 [ -n "$dialog_id" ] || fail "the unlock keys opened no settings the second time"
-wait_for_orca "特殊抽選設定 dialog" || fail "Orca did not read the second settings window"
+wait_for_orca "特殊抽選設定 ダイアログ" || fail "Orca did not read the second settings window"
 # It opens over the main window: out of the way of the board, whose pixels the test reads.
 xdotool windowmove --sync "$dialog_id" 0 0
 xdotool key Tab space  # the check box on, which enables the card; the Space also draws
@@ -130,11 +135,27 @@ wait_for_orca "番." || fail "Orca did not speak the draw of the Space on the ch
 card_fields=()
 for row in 1 2 3 4 5; do
     for column in 1 2 3 4 5; do
-        [ "$row$column" = 33 ] || card_fields+=("カード ${row}行${column}列 text")
+        [ "$row$column" = 33 ] || card_fields+=("カード ${row}行${column}列 テキスト")
     done
 done
+# Orca's "where am I" (keypad Enter in its desktop layout) on the mode selector: its label, its
+# role and the key that opens it, with not one English word among them. The key is Qt's, from its
+# catalogue: "↓", where Qt's English says "Down" and Orca "down". Orca 43's Japanese has no name
+# for the arrow itself and says "down arrow": Orca's own words, set aside here.
 mark
-xdotool key Tab Tab Tab  # past the mode and the participants, to the card's first field
+xdotool key Tab
+wait_for_orca "モード" || fail "Orca did not read the mode selector"
+mark
+xdotool key KP_Enter
+wait_for_orca "モード" || fail "Orca's where am I said nothing of the mode selector"
+sleep 1  # the rest of what it says
+printf 'Orca said for where am I on the mode selector:\n'
+said_since_mark | sed 's/^/  /'
+! said_since_mark | sed 's/down arrow//' | grep -E '[A-Za-z]{2,}' >&2 ||
+    fail "where am I on the mode selector spoke English (above)"
+echo "where am I on the mode selector spoke Japanese only"
+mark
+xdotool key Tab Tab  # past the participants, to the card's first field
 number=0
 for field in "${card_fields[@]}"; do
     wait_for_orca "$field" || fail "Orca did not read the field $field"
@@ -143,7 +164,7 @@ for field in "${card_fields[@]}"; do
     xdotool type --delay 120 "$number"
     xdotool key Tab
 done
-wait_for_orca "保存 push button" || fail "Orca did not read the Save button after the card"
+wait_for_orca "保存 プッシュボタン" || fail "Orca did not read the Save button after the card"
 mark
 xdotool key space
 wait_until eval '! window_shown 特殊抽選設定' || fail "Save of a whole card did not close the settings"
@@ -152,5 +173,5 @@ current=$(tree main 5 | sed -n 's/^current=//p') || fail "the accessible tree af
 wait_for_orca "${current}番." || fail "Orca did not speak ${current}, drawn by the Space on Save"
 printf 'Orca said after Save:\n'
 said_since_mark | sed 's/^/  /'
-says "Zantie Bingo Ver.1.00 frame" || fail "Orca did not present the main window after the Save"
+says "Zantie Bingo Ver.1.00 フレーム" || fail "Orca did not present the main window after the Save"
 echo "PASSED: 4. a typed card is read field by field, and the Save and its draw are spoken"

@@ -81,16 +81,38 @@ start_accessibility_bus() {
     accessibility=1
 }
 
+# The locale Orca speaks in, as a host's desktop sets it (ja_JP.UTF-8, say); by default the test's.
+screen_reader_locale=${screen_reader_locale:-}
+
+# Sets locale_env to the environment that runs a program in LOCALE. A locale the system has not
+# generated is compiled into the work folder (glibc's localedef, from Debian's locales).
+locale_env=()
+set_locale_env() {
+    local generated folder="$work_dir/locales"
+    generated=$(locale -a)
+    locale_env=("LANG=$1" "LC_ALL=$1" "LANGUAGE=")
+    grep -qixF "${1//-/}" <<<"${generated//-/}" && return 0
+    command -v localedef >/dev/null && [ -d /usr/share/i18n/locales ] ||
+        { echo "SKIPPED: $1 is not generated, and Debian's locales is not installed" >&2; exit 77; }
+    mkdir -p "$folder"
+    localedef -i "${1%%.*}" -f "${1#*.}" "$folder/$1" >"$work_dir/localedef.log" 2>&1 ||
+        fail "localedef could not compile $1: $(cat "$work_dir/localedef.log")"
+    locale_env+=("LOCPATH=$folder")
+}
+
 # The accessibility bus, and Orca on it, given time to settle before the caller starts, as a
 # host's desktop would have them.
 start_screen_reader() {
     command -v orca >/dev/null || { echo "SKIPPED: Orca is not installed" >&2; exit 77; }
+    locale_env=()
+    [ -z "$screen_reader_locale" ] || set_locale_env "$screen_reader_locale"
     start_accessibility_bus
-    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_speech.py" "$orca_log" \
-        >"$work_dir/orca.log" 2>&1 &
+    env "${locale_env[@]}" /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_speech.py" \
+        "$orca_log" >"$work_dir/orca.log" 2>&1 &
     screen_reader_pids+=($!)
+    # Orca's first words say that it is on, in its own language.
     for _ in $(seq 150); do
-        grep -qs "SPEECH OUTPUT: 'Screen reader on" "$orca_log" && return 0
+        grep -qs "SPEECH OUTPUT: '" "$orca_log" && return 0
         sleep 0.1
     done
     fail "Orca did not start in 15 seconds: $(tail -n 5 "$work_dir/orca.log")"

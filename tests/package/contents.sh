@@ -22,6 +22,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 declare -A depends_wanted=(
     ['^fonts-noto-cjk \| fonts-ipafont-gothic$']="the CJK font alternative"
+    ['^qt6-translations-l10n$']="Qt's own Japanese texts"
     ['^libqt6widgets6 \(>= [0-9.]+\)$']="Qt Widgets, from shlibdeps"
     ['^libqt6gui6 \(>= [0-9.]+\)$']="Qt Gui, from shlibdeps"
     ['^libqt6core6 \(>= [0-9.]+\)$']="Qt Core, from shlibdeps"
@@ -40,6 +41,7 @@ usr/share/applications/io.github.zantie.Bingo.desktop
 usr/share/doc/zantie-bingo/changelog.gz
 usr/share/doc/zantie-bingo/copyright
 usr/share/icons/hicolor/scalable/apps/io.github.zantie.Bingo.svg
+usr/share/man/ja/man6/zantie-bingo.6.gz
 usr/share/man/man6/zantie-bingo.6.gz
 usr/share/metainfo/io.github.zantie.Bingo.metainfo.xml
 LIST
@@ -69,6 +71,15 @@ if [ -f "$desktop" ] && [ -f "$metainfo" ]; then
         fail "Exec=$(desktop_key Exec) does not start the packaged program"
     fi
 
+    # Japanese beside the English: the menu's name, and every text a software centre shows.
+    grep -qx 'Name\[ja\]=ビンゴ抽選機 Zantie Bingo' "$desktop" || fail "the desktop entry has no Name[ja]"
+    for element in name summary developer_name p li; do
+        english=$(grep -c "<$element>" "$metainfo" || true)
+        japanese=$(grep -c "<$element xml:lang=\"ja\">" "$metainfo" || true)
+        [ "$english" -ge 1 ] && [ "$japanese" -eq "$english" ] ||
+            fail "metainfo: $english <$element> in English, $japanese in Japanese"
+    done
+
     version=$(dpkg-deb -f "$deb" Version)
     # The newest release comes first in both files.
     release=$(sed -n 's/.*<release [^>]*version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
@@ -79,6 +90,16 @@ if [ -f "$desktop" ] && [ -f "$metainfo" ]; then
     [ "$changelog_version" = "$version" ] ||
         fail "changelog's latest entry is '$changelog_version', the package is $version"
 fi
+
+# Both manual pages name the buttons as the screen shows them.
+for page in man/man6 man/ja/man6; do
+    page=$root/usr/share/$page/zantie-bingo.6.gz
+    [ -f "$page" ] || continue  # missing: reported with the file list
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$page" 2>/dev/null)
+    for button in '抽 選' 'リセット' '全画面 (F11)'; do
+        grep -qF "$button" <<<"$text" || fail "${page#"$root"} does not name the button $button"
+    done
+done
 
 # A run path such as Qt's default $ORIGIN one would let files beside /usr/bin/zantie-bingo stand in
 # for the system's Qt.

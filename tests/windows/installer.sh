@@ -26,6 +26,9 @@ iconv -f UTF-16 -t UTF-8 "$work_dir/uninstall.reg" | tr -d '\r' >"$work_dir/unin
 grep -qx '"DisplayName"="ビンゴ抽選機 Zantie Bingo"' "$work_dir/uninstall.txt" ||
     fail "the installed programs' entry has no Japanese name: $(cat "$work_dir/uninstall.txt")"
 grep -q '^"UninstallString"=' "$work_dir/uninstall.txt" || fail "the entry names no uninstaller"
+grep -qx '"Publisher"="Zantie Bingo 開発チーム"' "$work_dir/uninstall.txt" ||
+    fail "the installed programs' entry has no Japanese publisher: $(grep Publisher "$work_dir/uninstall.txt")"
+[ -f "$install_dir/translations/qtbase_ja.qm" ] || fail "no Qt catalogue in translations\\ beside the program"
 echo "Installed per user, with a Start-menu entry, a desktop shortcut and an uninstall entry"
 
 start_windows_caller "$shortcut"

@@ -134,3 +134,41 @@ expect_king_mode_line_at_ball_4() {
     done
     fail "mode 王様: the first four balls, $drawn, complete no line through the card's centre"
 }
+
+# True when the screen stays the same for a moment; leaves it in before_menu.png.
+screen_still() {
+    import -window root "$work_dir/before_menu.png"
+    sleep 0.4
+    import -window root "$work_dir/still.png"
+    [ "$(compare -metric AE "$work_dir/before_menu.png" "$work_dir/still.png" null: 2>&1)" = 0 ]
+}
+
+# The settings' text fields have a context menu in Japanese. Opened with the menu key on the
+# participants' field, it shows Japanese glyphs: at least half its glyphs square (Latin letters are
+# narrow), in more than three shapes (a missing font's boxes are all alike). The menu is found as
+# what changed on the screen when it opened.
+# usage: expect_japanese_field_menu UNLOCK_KEYS...
+expect_japanese_field_menu() {
+    local dialog_id menu counts square runs shapes
+    xdotool key --delay 30 "$@"
+    dialog_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^特殊抽選設定$' | head -n 1) || true
+    [ -n "$dialog_id" ] || fail "the unlock keys opened no settings"
+    xdotool windowactivate --sync "$dialog_id"
+    xdotool key Tab space Tab Tab  # the check box on, which enables the fields; to the participants
+    # The Space on the check box draws as well: the roulette must be over before the screen is taken.
+    wait_until screen_still || fail "the screen did not settle after the check box's draw"
+    xdotool key Menu
+    sleep 1.5
+    import -window root "$work_dir/menu.png"
+    menu=$(convert "$work_dir/before_menu.png" "$work_dir/menu.png" -compose difference -composite \
+        -threshold 0 -format '%@' info:)
+    # Inside the menu's frame, whose edges would join every line into one.
+    counts=$(convert "$work_dir/menu.png" -crop "$menu" +repage -shave 3x3 -colorspace gray \
+        -threshold 50% -compress none pgm:- | tr -s ' \n' '\n\n' |
+        awk -f "$(dirname "${BASH_SOURCE[0]}")/glyph_runs.awk")
+    read -r square runs shapes <<<"$counts"
+    xdotool key Escape
+    [ "$runs" -ge 6 ] && [ $((2 * square)) -ge "$runs" ] && [ "$shapes" -ge 4 ] ||
+        fail "the field's menu ($menu) shows $square square glyphs of $runs, $shapes shapes: not Japanese"
+    echo "the field's context menu is Japanese ($square square glyphs of $runs, $shapes shapes)"
+}

@@ -30,9 +30,11 @@ start_wine() {
 }
 
 # Starts a Windows program or shortcut the way Explorer does (wine start), and waits for the
-# caller's main window; sets window_id.
+# caller's main window; sets window_id. Wine's and the program's output go to LOG, by default
+# app.log in the work folder.
+# usage: start_windows_caller PROGRAM [LOG]
 start_windows_caller() {
-    wine start /unix "$1" >>"$work_dir/app.log" 2>&1 || fail "Wine could not start $1"
+    wine start /unix "$1" >>"${2:-$work_dir/app.log}" 2>&1 || fail "Wine could not start $1"
     window_id=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zantie Bingo Ver\.1\.00$' |
         head -n 1) || true
     [ -n "$window_id" ] || fail "the main window did not appear under Wine"
