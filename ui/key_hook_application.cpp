@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "ui/platform/key_down_watch.h"
@@ -83,8 +84,14 @@ bool KeyHookApplication::deliver_key(QObject* receiver, QKeyEvent& event) {
         std::find(deliveries_.begin(), deliveries_.end(), &event) != deliveries_.end();
     if (!handed_on && event.spontaneous()) {
         if (event.type() == QEvent::KeyPress) {
+            const std::optional<bool> window_system_repeat =
+                window_system_repeats_.take(event.nativeVirtualKey());
             holds_.observe_press(event.key(), event.timestamp(), event.isAutoRepeat(),
-                                 window_system_repeats_.take(event.nativeVirtualKey()));
+                                 window_system_repeat);
+            if (event.isAutoRepeat() && window_system_repeat.has_value() &&
+                !*window_system_repeat) {
+                return deliver_as_new(receiver, event);
+            }
         } else {
             holds_.observe_release(event.key(), event.timestamp());
         }
@@ -95,6 +102,18 @@ bool KeyHookApplication::deliver_key(QObject* receiver, QKeyEvent& event) {
         return run_turn(*static_cast<QWidget*>(receiver), event);
     }
     return QApplication::notify(receiver, &event);
+}
+
+// Qt's own widgets ignore a press flagged as repeated: a message box's button would not act on it.
+// A press the window system calls new goes to them as new, in a copy without Qt's flag.
+bool KeyHookApplication::deliver_as_new(QObject* receiver, QKeyEvent& event) {
+    QKeyEvent press(event.type(), event.key(), event.modifiers(), event.nativeScanCode(),
+                    event.nativeVirtualKey(), event.nativeModifiers(), event.text(), false,
+                    static_cast<quint16>(event.count()), event.device());
+    press.setTimestamp(event.timestamp());
+    const bool handled = notify(receiver, &press);
+    event.setAccepted(press.isAccepted());
+    return handled;
 }
 
 // The press's turn: the receiver and the widgets it propagates to act inside the base call, and

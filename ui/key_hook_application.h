@@ -62,6 +62,7 @@ class KeyHookApplication : public QApplication {
     // The turn of a press being handled, or null before a widget has received it.
     const Turn* turn_of(const QKeyEvent& event) const;
     bool deliver_key(QObject* receiver, QKeyEvent& event);
+    bool deliver_as_new(QObject* receiver, QKeyEvent& event);
     bool run_turn(QWidget& receiver, QKeyEvent& event);
 
     KeyHook* hook_ = nullptr;

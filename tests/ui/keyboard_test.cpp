@@ -288,6 +288,24 @@ class KeyboardTest : public QObject {
         QCOMPARE(caller.state().drawn.size(), 3u);
     }
 
+    void a_button_of_qt_acts_on_a_press_windows_calls_new_data() { add_route_rows(); }
+
+    // Qt's own buttons, a message box's among them, ignore a press flagged as repeated: after a
+    // lost release, Space on one must still press it.
+    void a_button_of_qt_acts_on_a_press_windows_calls_new() {
+        QFETCH(KeyRoute, route);
+        QWidget window;
+        auto* button = new QPushButton(QStringLiteral("はい"), &window);
+        int clicks = 0;
+        QObject::connect(button, &QPushButton::clicked, &window, [&clicks] { ++clicks; });
+        show_and_activate(window);
+        button->setFocus();
+        const QString space = QStringLiteral("space");
+        windows_key_down(window.windowHandle(), space, false, true, route);
+        key_up(window.windowHandle(), space, route);
+        QCOMPARE(clicks, 1);
+    }
+
     void the_unlock_keys_open_the_settings_from_anywhere_in_the_main_window() {
         CallerFixture caller;
         show_and_activate(caller.root);
