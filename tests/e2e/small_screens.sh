@@ -25,16 +25,7 @@ command -v xprop >/dev/null && command -v xwininfo >/dev/null ||
     { echo "SKIPPED: xprop or xwininfo is not installed" >&2; exit 77; }
 
 start_x
-# openbox keeps new and maximised windows out of its margins, as out of a panel.
-cat >"$work_dir/openbox.xml" <<XML
-<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <margins><top>$panel</top><bottom>0</bottom><left>0</left><right>0</right></margins>
-</openbox_config>
-XML
-openbox --sm-disable --config-file "$work_dir/openbox.xml" >"$work_dir/openbox.log" 2>&1 &
-window_manager_started=true
-sleep 0.5
+start_window_manager
 start_accessibility_bus
 start_caller "$caller"
 [ -n "$window_id" ] || fail "the main window did not appear"
