@@ -89,8 +89,13 @@ QPoint fitted_corner(QPoint corner, QSize size, const QRect& available, const QM
         std::clamp(corner.y(), down.start, std::max(down.start, down.last_corner(size.height())))};
 }
 
-ScreenFit::ScreenFit(QWidget& window, QSize wanted, QSize minimum)
-    : QObject(&window), window_(window), minimum_(minimum) {
+ScreenReport screen_report_of(const QString& platform_name) {
+    return platform_name == QLatin1String("windows") ? ScreenReport::before_geometry
+                                                     : ScreenReport::after_geometry;
+}
+
+ScreenFit::ScreenFit(QWidget& window, QSize wanted, QSize minimum, ScreenReport report)
+    : QObject(&window), window_(window), minimum_(minimum), report_(report) {
     window_.installEventFilter(this);
     // The frame is not known before the window is shown; it is taken into account then.
     fit_minimum();
@@ -103,12 +108,8 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::Show && !watching_screen_ && window_.windowHandle() != nullptr) {
         watching_screen_ = true;
-        connect(window_.windowHandle(), &QWindow::screenChanged, this, [this] {
-            fit_minimum();
-            if (!window_.isFullScreen()) {
-                fit_into_screen();
-            }
-        });
+        connect(window_.windowHandle(), &QWindow::screenChanged, this,
+                &ScreenFit::on_screen_changed);
     }
     // A window manager frames the window after it is shown, and moves it as it does.
     if ((event->type() == QEvent::Show || event->type() == QEvent::Move) && !framed_ &&
@@ -117,7 +118,25 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
         fit_minimum();
         fit_into_screen();
     }
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && screen_changed_) {
+        screen_changed_ = false;
+        fit_minimum();
+        fit_into_screen();
+    }
     return false;
+}
+
+void ScreenFit::on_screen_changed() {
+    // Fitted now, the window would be moved from where it was on the old screen, and a larger
+    // minimum would resize it there.
+    if (report_ == ScreenReport::before_geometry) {
+        screen_changed_ = true;
+        return;
+    }
+    fit_minimum();
+    if (!window_.isFullScreen()) {
+        fit_into_screen();
+    }
 }
 
 QRect ScreenFit::available() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGuiApplication>
 #include <QMargins>
 #include <QObject>
 #include <QRect>
@@ -32,14 +33,24 @@ QSize fitted_size(QSize wanted, QSize minimum, const QRect& available, const QMa
 QPoint fitted_corner(QPoint corner, QSize size, const QRect& available, const QMargins& frame,
                      const ScreenScale& scale = {});
 
+// When a platform tells a window of its new screen. X11 and the others report the geometry that
+// took the window there first. Qt's Windows plugin reports the screen at once and the geometry a
+// moment later, so until then the window still has the place it had on the old screen.
+enum class ScreenReport { after_geometry, before_geometry };
+
+// How Qt's platform plugin of this name reports a new screen.
+ScreenReport screen_report_of(const QString& platform_name);
+
 // Keeps a main window within its screen: it opens at the wanted size where that fits the
 // screen's available area (the screen less its panels), else as large as fits, and its minimum
 // size shrinks to what a smaller screen holds. A window manager keeps a window's minimum even in
 // full screen; this one never exceeds the screen, so full screen is exactly the monitor.
 // A child of the window; the window's frame is measured once the window manager has put it on.
+// On a new screen the window is fitted once its geometry is on that screen.
 class ScreenFit : public QObject {
   public:
-    ScreenFit(QWidget& window, QSize wanted, QSize minimum);
+    ScreenFit(QWidget& window, QSize wanted, QSize minimum,
+              ScreenReport report = screen_report_of(QGuiApplication::platformName()));
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,14 +59,17 @@ class ScreenFit : public QObject {
     QRect available() const;
     QMargins frame() const;
     ScreenScale scale() const;
+    void on_screen_changed();
     void fit_minimum();
     // Shrinks and moves the window, frame included, into its screen's available area.
     void fit_into_screen();
 
     QWidget& window_;
     QSize minimum_;
+    ScreenReport report_;
     bool framed_ = false;  // the frame is known, and the window was fitted with it
     bool watching_screen_ = false;
+    bool screen_changed_ = false;  // a new screen, whose geometry has yet to arrive
 };
 
 }  // namespace zantie

@@ -10,6 +10,8 @@
 using zantie::fitted_corner;
 using zantie::fitted_minimum;
 using zantie::fitted_size;
+using zantie::ScreenFit;
+using zantie::ScreenReport;
 using zantie::testing::CallerFixture;
 
 namespace {
@@ -171,6 +173,38 @@ class ScreenFitTest : public QObject {
         caller.fullscreen_button()->click();
         QTRY_COMPARE(caller.root.geometry(), windowed);
         QCOMPARE(caller.root.minimumSize(), windowed_minimum);
+    }
+
+    // A window moved from the desktop onto the projector. Reported as X11 reports it, the
+    // geometry is there before the screen, and the window is fitted at once. Reported as Qt's
+    // Windows plugin reports it, the screen comes first while the window is still where it was
+    // on the desktop: fitted then, it would be pulled onto the projector from there, so it is
+    // fitted once the geometry arrives, where the move put it.
+    void a_new_screen_fits_the_window_where_its_geometry_puts_it_data() {
+        QTest::addColumn<ScreenReport>("report");
+        QTest::newRow("geometry first (X11)") << ScreenReport::after_geometry;
+        QTest::newRow("screen first (Windows)") << ScreenReport::before_geometry;
+    }
+    void a_new_screen_fits_the_window_where_its_geometry_puts_it() {
+        QFETCH(ScreenReport, report);
+        QScreen* desktop = screen_named(QStringLiteral("desktop"));
+        QScreen* projector = screen_named(QStringLiteral("projector"));
+        QWidget window;
+        new ScreenFit(window, WANTED, MINIMUM, report);
+        window.setScreen(desktop);
+        window.move(300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint moved_to = projector->geometry().topLeft() + QPoint(2, 0);
+        if (report == ScreenReport::after_geometry) {
+            window.move(moved_to);
+        }
+        window.windowHandle()->setScreen(projector);
+        if (report == ScreenReport::before_geometry) {
+            QCOMPARE(window.frameGeometry().topLeft(), QPoint(300, 200));
+            window.move(moved_to);
+        }
+        QTRY_COMPARE(window.frameGeometry(), projector->availableGeometry());
     }
 };
 
