@@ -33,9 +33,10 @@ QSize fitted_size(QSize wanted, QSize minimum, const QRect& available, const QMa
 QPoint fitted_corner(QPoint corner, QSize size, const QRect& available, const QMargins& frame,
                      const ScreenScale& scale = {});
 
-// When a platform tells a window of its new screen. X11 and the others report the geometry that
-// took the window there first. Qt's Windows plugin reports the screen at once and the geometry a
-// moment later, so until then the window still has the place it had on the old screen.
+// When a platform tells a window of its new screen. Qt's X11 plugin reports the geometry that
+// took the window there first, and the other platforms are taken to do the same. Qt's Windows
+// plugin reports the screen at once and the geometry a moment later, so until then the window
+// still has the place it had on the old screen.
 enum class ScreenReport { after_geometry, before_geometry };
 
 // How Qt's platform plugin of this name reports a new screen.
