@@ -23,6 +23,7 @@ test_packages=(
     qt6-base-private-dev     # the widget tests send key events with timestamps, as a window system does
     xvfb xauth xdotool imagemagick openbox  # the end-to-end tests' X server, window manager, input and screenshots
     x11-utils                # xprop and xwininfo: where a window manager put a window, and its frame
+    x11-xserver-utils        # xrandr: one X screen split into two monitors, as a laptop and a projector
     orca at-spi2-core dbus-x11 python3-pyatspi  # the screen reader, its bus, and reading the tree from a test
     locales                  # a Japanese locale for the screen reader, built by the test itself
     weston qt6-wayland       # the caller under Wayland, nested in Xvfb

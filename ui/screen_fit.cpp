@@ -4,32 +4,102 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace zantie {
 
 namespace {
 
-QSize room_in(const QRect& available, const QMargins& frame) {
-    return available.marginsRemoved(frame).size();
+// The most device pixels that Qt reports as at most `logical` ones.
+int widest_device(int logical, qreal factor) {
+    int device = int(std::ceil((logical + 1) * factor)) + 1;
+    while (qRound(device / factor) > logical) {
+        --device;
+    }
+    return device;
+}
+
+// The largest logical length whose device pixels, as Qt rounds them, are at most `device`.
+int longest_logical(int device, qreal factor) {
+    int logical = int(std::floor((device + 1) / factor)) + 1;
+    while (qRound(logical * factor) > device) {
+        --logical;
+    }
+    return logical;
+}
+
+// One axis of the work area and of the frame around a window, in logical pixels.
+struct Axis {
+    int start;  // the area's first pixel
+    int end;    // just past its last
+    int frame_before;
+    int frame_after;
+    int origin;  // the screen's first pixel
+    qreal factor;
+
+    int device_at(int position) const { return qRound((position - origin) * factor); }
+    int frame_device() const {
+        return widest_device(frame_before, factor) + widest_device(frame_after, factor);
+    }
+    // The longest window whose frame fits between start and end.
+    int room() const {
+        return longest_logical(device_at(end) - device_at(start) - frame_device(), factor);
+    }
+    // The last position of the frame's first pixel that keeps a window of `length` inside.
+    int last_corner(int length) const {
+        return origin +
+               longest_logical(device_at(end) - frame_device() - qRound(length * factor), factor);
+    }
+};
+
+Axis horizontal(const QRect& available, const QMargins& frame, const ScreenScale& scale) {
+    return {available.left(), available.right() + 1, frame.left(),
+            frame.right(),    scale.origin.x(),      scale.factor};
+}
+
+Axis vertical(const QRect& available, const QMargins& frame, const ScreenScale& scale) {
+    return {available.top(), available.bottom() + 1, frame.top(),
+            frame.bottom(),  scale.origin.y(),       scale.factor};
+}
+
+QSize room_in(const QRect& available, const QMargins& frame, const ScreenScale& scale) {
+    return {horizontal(available, frame, scale).room(), vertical(available, frame, scale).room()};
 }
 
 }  // namespace
 
-QSize fitted_minimum(QSize minimum, const QRect& available, const QMargins& frame) {
-    return minimum.boundedTo(room_in(available, frame));
+QSize fitted_minimum(QSize minimum, const QRect& available, const QMargins& frame,
+                     const ScreenScale& scale) {
+    return minimum.boundedTo(room_in(available, frame, scale));
 }
 
-QSize fitted_size(QSize wanted, QSize minimum, const QRect& available, const QMargins& frame) {
-    return wanted.boundedTo(room_in(available, frame))
-        .expandedTo(fitted_minimum(minimum, available, frame));
+QSize fitted_size(QSize wanted, QSize minimum, const QRect& available, const QMargins& frame,
+                  const ScreenScale& scale) {
+    return wanted.boundedTo(room_in(available, frame, scale))
+        .expandedTo(fitted_minimum(minimum, available, frame, scale));
 }
 
-ScreenFit::ScreenFit(QWidget& window, QSize wanted, QSize minimum)
-    : QObject(&window), window_(window), minimum_(minimum) {
+QPoint fitted_corner(QPoint corner, QSize size, const QRect& available, const QMargins& frame,
+                     const ScreenScale& scale) {
+    const Axis across = horizontal(available, frame, scale);
+    const Axis down = vertical(available, frame, scale);
+    return {
+        std::clamp(corner.x(), across.start,
+                   std::max(across.start, across.last_corner(size.width()))),
+        std::clamp(corner.y(), down.start, std::max(down.start, down.last_corner(size.height())))};
+}
+
+ScreenReport screen_report_of(const QString& platform_name) {
+    return platform_name == QLatin1String("windows") ? ScreenReport::before_geometry
+                                                     : ScreenReport::after_geometry;
+}
+
+ScreenFit::ScreenFit(QWidget& window, QSize wanted, QSize minimum, ScreenReport report)
+    : QObject(&window), window_(window), minimum_(minimum), report_(report) {
     window_.installEventFilter(this);
     // The frame is not known before the window is shown; it is taken into account then.
     fit_minimum();
-    window_.resize(fitted_size(wanted, minimum_, available(), frame()));
+    window_.resize(fitted_size(wanted, minimum_, available(), frame(), scale()));
 }
 
 bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
@@ -38,12 +108,8 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::Show && !watching_screen_ && window_.windowHandle() != nullptr) {
         watching_screen_ = true;
-        connect(window_.windowHandle(), &QWindow::screenChanged, this, [this] {
-            fit_minimum();
-            if (!window_.isFullScreen()) {
-                fit_into_screen();
-            }
-        });
+        connect(window_.windowHandle(), &QWindow::screenChanged, this,
+                &ScreenFit::on_screen_changed);
     }
     // A window manager frames the window after it is shown, and moves it as it does.
     if ((event->type() == QEvent::Show || event->type() == QEvent::Move) && !framed_ &&
@@ -52,7 +118,25 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
         fit_minimum();
         fit_into_screen();
     }
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && screen_changed_) {
+        screen_changed_ = false;
+        fit_minimum();
+        fit_into_screen();
+    }
     return false;
+}
+
+void ScreenFit::on_screen_changed() {
+    // Fitted now, the window would be moved from where it was on the old screen, and a larger
+    // minimum would resize it there.
+    if (report_ == ScreenReport::before_geometry) {
+        screen_changed_ = true;
+        return;
+    }
+    fit_minimum();
+    if (!window_.isFullScreen()) {
+        fit_into_screen();
+    }
 }
 
 QRect ScreenFit::available() const {
@@ -64,26 +148,26 @@ QMargins ScreenFit::frame() const {
     return handle != nullptr ? handle->frameMargins() : QMargins();
 }
 
+ScreenScale ScreenFit::scale() const {
+    const QScreen* screen = window_.screen();
+    return {screen->devicePixelRatio(), screen->geometry().topLeft()};
+}
+
 void ScreenFit::fit_minimum() {
-    window_.setMinimumSize(fitted_minimum(minimum_, available(), frame()));
+    window_.setMinimumSize(fitted_minimum(minimum_, available(), frame(), scale()));
 }
 
 void ScreenFit::fit_into_screen() {
     const QRect area = available();
     const QMargins margins = frame();
-    const QSize size = fitted_size(window_.size(), minimum_, area, margins);
+    const QSize size = fitted_size(window_.size(), minimum_, area, margins, scale());
     if (size != window_.size()) {
         window_.resize(size);
     }
-    // The frame's top-left corner, moved as little as keeps the whole frame inside the area.
-    const QSize outer = size.grownBy(margins);
-    QPoint corner = window_.frameGeometry().topLeft();
-    corner.setX(std::clamp(corner.x(), area.left(),
-                           std::max(area.left(), area.right() + 1 - outer.width())));
-    corner.setY(std::clamp(corner.y(), area.top(),
-                           std::max(area.top(), area.bottom() + 1 - outer.height())));
-    if (corner != window_.frameGeometry().topLeft()) {
-        window_.move(corner);
+    const QPoint corner = window_.frameGeometry().topLeft();
+    const QPoint fitted = fitted_corner(corner, size, area, margins, scale());
+    if (fitted != corner) {
+        window_.move(fitted);
     }
 }
 

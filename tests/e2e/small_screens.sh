@@ -7,13 +7,16 @@
 #              for it). The window, frame included, opens inside the rest; full screen and back
 #              as above.
 #   hidpi:     a 1920x1080 screen at 200 %, 960x540 to the caller. As the projector.
-# usage: small_screens.sh PATH_TO_CALLER projector|laptop|hidpi
+#   fractional: a 1920x1080 screen at 150 %, 1280x720 to the caller, whose window and frame Qt
+#              rounds to whole device pixels. As the projector.
+# usage: small_screens.sh PATH_TO_CALLER projector|laptop|hidpi|fractional
 source "$(dirname "$0")/x_session.sh"
 caller=$1
 case "$2" in
     projector) x_screen=800x600 panel=0 ;;
     laptop) x_screen=1280x720 panel=32 ;;
     hidpi) x_screen=1920x1080 panel=0 && export QT_SCALE_FACTOR=2 ;;
+    fractional) x_screen=1920x1080 panel=0 && export QT_SCALE_FACTOR=1.5 ;;
     *) fail "unknown screen $2" ;;
 esac
 screen_width=${x_screen%x*}
@@ -22,16 +25,7 @@ command -v xprop >/dev/null && command -v xwininfo >/dev/null ||
     { echo "SKIPPED: xprop or xwininfo is not installed" >&2; exit 77; }
 
 start_x
-# openbox keeps new and maximised windows out of its margins, as out of a panel.
-cat >"$work_dir/openbox.xml" <<XML
-<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <margins><top>$panel</top><bottom>0</bottom><left>0</left><right>0</right></margins>
-</openbox_config>
-XML
-openbox --sm-disable --config-file "$work_dir/openbox.xml" >"$work_dir/openbox.log" 2>&1 &
-window_manager_started=true
-sleep 0.5
+start_window_manager
 start_accessibility_bus
 start_caller "$caller"
 [ -n "$window_id" ] || fail "the main window did not appear"

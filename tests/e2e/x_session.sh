@@ -54,11 +54,26 @@ start_x() {
     fi
 }
 
+# Pixels along the top of the screen that a panel takes; a test of small screens sets it before
+# start_window_manager. openbox keeps new and maximised windows out of its margins, as out of a
+# panel, and tells programs the rest is the work area. Without a panel, openbox's own settings.
+panel=${panel:-0}
+
 window_manager_started=false
 start_window_manager() {
     command -v openbox >/dev/null || { echo "SKIPPED: openbox is not installed" >&2; exit 77; }
     if [ "$window_manager_started" = false ]; then
-        openbox --sm-disable >"$work_dir/openbox.log" 2>&1 &
+        local config=()
+        if [ "$panel" -gt 0 ]; then
+            cat >"$work_dir/openbox.xml" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <margins><top>$panel</top><bottom>0</bottom><left>0</left><right>0</right></margins>
+</openbox_config>
+XML
+            config=(--config-file "$work_dir/openbox.xml")
+        fi
+        openbox --sm-disable "${config[@]}" >"$work_dir/openbox.log" 2>&1 &
         window_manager_started=true
         sleep 0.5
     fi
