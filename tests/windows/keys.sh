@@ -14,6 +14,7 @@
 # usage: keys.sh PATH_TO_ZIP UNLOCK_KEYS...
 source "$(dirname "$0")/wine_session.sh"
 source "$(dirname "$0")/windows_checks.sh"
+source "$(dirname "$0")/../e2e/settings_focus.sh"
 zip=$(realpath "$1")
 shift
 command -v stress-ng >/dev/null || { echo "SKIPPED: stress-ng is not installed" >&2; exit 77; }
@@ -29,47 +30,11 @@ card_field=(131 162)
 free_cell=(253 210)
 blank_area=(16 196)
 card_label=(140 140)
-click_in() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
-
-# Opens the settings window with the unlock keys, at the screen's top-left corner, clear of the
-# board whose pixels the test reads; sets dialog_id.
-open_settings() {
-    xdotool windowactivate --sync "$window_id"
-    xdotool key --delay 30 "$@"
-    dialog_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^特殊抽選設定$' | head -n 1) || true
-    [ -n "$dialog_id" ] || fail "the unlock keys opened no settings"
-    xdotool windowmove --sync "$dialog_id" 0 0
-    xdotool windowactivate --sync "$dialog_id"
-}
-
-# Waits out any roulette, then checks that the board still shows N drawn balls.
-expect_still_drawn() {
-    sleep 1.3
-    drawn_is "$1" || fail "$2: the board shows $(drawn_cells) drawn balls, not $1"
-}
 
 xdotool key space
 expect_drawn 1
-open_settings "$@"
-xdotool key Tab space  # the check box: it switches on, and the press draws in the main window
-expect_drawn 2
-xdotool windowactivate --sync "$window_id"
-xdotool key space
-sleep 0.5
-window_shown 'リセット' && fail "Space in the main window asked to reset after a draw from the settings"
-expect_drawn 3
-echo "1. after a draw from the settings window, Space in the main window draws"
-
-xdotool windowactivate --sync "$dialog_id"
-click_in "$dialog_id" "${card_field[@]}"
-xdotool type 12
-for spot in free_cell blank_area card_label; do
-    declare -n position=$spot
-    click_in "$dialog_id" "${position[@]}"
-    xdotool key space Return
-    expect_still_drawn 3 "Space and Return after a click on $spot"
-done
-echo "2. clicks on labels and blank areas leave the focus in the card field"
+expect_draw_from_settings_keeps_draw_focus "$@"
+expect_clicks_keep_card_focus
 
 # The window's Tab order runs from the check box through the card to 保存 and キャンセル, and
 # wraps: back from the card's first field past the participants, the mode and the check box.
