@@ -31,42 +31,26 @@ start_caller "$caller"
 [ -n "$window_id" ] || fail "the main window did not appear"
 xdotool windowactivate --sync "$window_id"
 
-# The main window as X knows it, WxH+X+Y: its own area, and with the frame openbox gives it.
-client_box() {
-    xwininfo -id "$window_id" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-        /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { printf "%dx%d+%d+%d\n", w, h, x, y }'
-}
-frame_box() {
-    local extents
-    extents=$(xprop -id "$window_id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
-    client_box | awk -v extents="${extents:-0,0,0,0}" '{
-        split(extents, e, ","); split($1, b, /[x+]/)
-        printf "%dx%d+%d+%d\n", b[1] + e[1] + e[2], b[2] + e[3] + e[4], b[3] - e[1], b[4] - e[3] }'
-}
-# True when a box lies inside the screen less the panel.
-inside_work_area() {
-    awk -v box="$1" -v sw="$screen_width" -v sh="$screen_height" -v top="$panel" 'BEGIN {
-        split(box, b, /[x+]/); exit !(b[3] >= 0 && b[4] >= top && b[3] + b[1] <= sw && b[4] + b[2] <= sh) }'
-}
-framed() { xprop -id "$window_id" _NET_FRAME_EXTENTS | grep -q '= [1-9]'; }
 on_screen() { /usr/bin/python3 "$(dirname "$0")/on_screen.py" "$screen_width" "$screen_height"; }
 
-wait_until framed || fail "openbox gave the window no frame"
-frame_fits() { inside_work_area "$(frame_box)"; }
-wait_until frame_fits || fail "the window $(frame_box), frame included, is not inside the ${x_screen} screen less its ${panel}-pixel panel"
-windowed=$(client_box)
-echo "the window opens at $windowed, $(frame_box) with its frame, on the ${x_screen} screen"
+wait_until framed "$window_id" || fail "openbox gave the window no frame"
+# The screen less the panel at its top.
+work_area="${screen_width}x$((screen_height - panel))+0+$panel"
+frame_fits() { box_inside "$(frame_box "$window_id")" "$work_area"; }
+wait_until frame_fits || fail "the window $(frame_box "$window_id"), frame included, is not inside the ${x_screen} screen less its ${panel}-pixel panel"
+windowed=$(window_box "$window_id")
+echo "the window opens at $windowed, $(frame_box "$window_id") with its frame, on the ${x_screen} screen"
 on_screen
 screenshot "$work_dir/windowed.png"  # kept with ZANTIE_E2E_KEEP=1, as the others
 
 xdotool key F11
-full_screen() { [ "$(client_box)" = "${x_screen}+0+0" ]; }
-wait_until full_screen || fail "F11 made the window $(client_box), not the ${x_screen} screen"
+full_screen() { [ "$(window_box "$window_id")" = "${x_screen}+0+0" ]; }
+wait_until full_screen || fail "F11 made the window $(window_box "$window_id"), not the ${x_screen} screen"
 sleep 0.5  # the layout follows the new size
 on_screen
 screenshot "$work_dir/full_screen.png"
 
 xdotool key Escape
-given_back() { [ "$(client_box)" = "$windowed" ]; }
-wait_until given_back || fail "Escape made the window $(client_box), not $windowed as before"
+given_back() { [ "$(window_box "$window_id")" = "$windowed" ]; }
+wait_until given_back || fail "Escape made the window $(window_box "$window_id"), not $windowed as before"
 echo "PASSED: on the ${x_screen} screen the window opens inside it, and full screen is exactly the screen with everything on it"

@@ -267,6 +267,26 @@ expect_full_screen_switches() {
     wait_until width_is 980 || fail "Escape did not give the 980-pixel window back (width $(window_width))"
 }
 
+# Where the window manager put a window: its own area and, with the frame openbox gives it,
+# WxH+X+Y on the X screen.
+window_box() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { printf "%dx%d+%d+%d\n", w, h, x, y }'
+}
+frame_box() {
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    window_box "$1" | awk -v extents="${extents:-0,0,0,0}" '{
+        split(extents, e, ","); split($1, b, /[x+]/)
+        printf "%dx%d+%d+%d\n", b[1] + e[1] + e[2], b[2] + e[3] + e[4], b[3] - e[1], b[4] - e[3] }'
+}
+framed() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '= [1-9]'; }
+# True when the first box (WxH+X+Y) lies inside the second.
+box_inside() {
+    awk -v a="$1" -v b="$2" 'BEGIN { split(a, p, /[x+]/); split(b, q, /[x+]/)
+        exit !(p[3] >= q[3] && p[4] >= q[4] && p[3] + p[1] <= q[3] + q[1] && p[4] + p[2] <= q[4] + q[2]) }'
+}
+
 # Ends a process the test started in the background and waits for it; nothing for an empty PID.
 end_process() {
     [ -n "$1" ] || return 0

@@ -173,26 +173,6 @@ expect_japanese_field_menu() {
     echo "the field's context menu is Japanese ($square square glyphs of $runs, $shapes shapes)"
 }
 
-# Where the window manager put a window: its own area and, with the frame openbox gives it,
-# WxH+X+Y on the X screen.
-window_box() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-        /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { printf "%dx%d+%d+%d\n", w, h, x, y }'
-}
-frame_box() {
-    local extents
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
-    window_box "$1" | awk -v extents="${extents:-0,0,0,0}" '{
-        split(extents, e, ","); split($1, b, /[x+]/)
-        printf "%dx%d+%d+%d\n", b[1] + e[1] + e[2], b[2] + e[3] + e[4], b[3] - e[1], b[4] - e[3] }'
-}
-framed() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '= [1-9]'; }
-# True when the first box (WxH+X+Y) lies inside the second.
-box_inside() {
-    awk -v a="$1" -v b="$2" 'BEGIN { split(a, p, /[x+]/); split(b, q, /[x+]/)
-        exit !(p[3] >= q[3] && p[4] >= q[4] && p[3] + p[1] <= q[3] + q[1] && p[4] + p[2] <= q[4] + q[2]) }'
-}
-
 # True when a window offers its window manager no maximising in Motif's hints, which openbox
 # follows for its functions and buttons. Wine writes them from the window's Windows style: without
 # WS_MAXIMIZEBOX, neither the maximise function (0x10) nor its button (0x40).
