@@ -34,6 +34,16 @@ ask_window_in_front() {
     tail -n +"$((before + 1))" "$uia_log" | grep '^tree '
 }
 
+# Brings the shown window of this exact title in front and asks it as a screen reader would; sets
+# asked_id to the window and tree to its elements. Fails with WHAT_IF_MISSING when none is shown.
+# usage: ask_window TITLE WHAT_IF_MISSING
+ask_window() {
+    asked_id=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || true
+    [ -n "$asked_id" ] || fail "$2"
+    xdotool windowactivate --sync "$asked_id"
+    tree=$(ask_window_in_front)
+}
+
 # usage: expect_element TREE DESCRIPTION PATTERN
 expect_element() {
     grep -Eq "$3" <<<"$1" || fail "no $2 among the elements: $1"
@@ -71,10 +81,7 @@ told=$(sed -n "s/^notification 4 1 \"\([0-9]*\)番\" from $custom_type \"\1番\"
 echo "each settled number was told once, as N番 from the announcer: $(echo $told)"
 
 xdotool mousemove --window "$window_id" "${reset_button[@]}" click 1
-box_id=$(timeout 5 xdotool search --sync --onlyvisible --name '^リセット$' | head -n 1) || true
-[ -n "$box_id" ] || fail "the reset button asked nothing"
-xdotool windowactivate --sync "$box_id"
-tree=$(ask_window_in_front)
+ask_window リセット "the reset button asked nothing"
 expect_element "$tree" "reset question window" "^tree 0 $window_type \"リセット\""
 expect_element "$tree" "question text" "^tree [0-9]+ $text_type \"抽選履歴をすべて消しますか？\""
 expect_element "$tree" "focused いいえ" "^tree [0-9]+ $button_type \"いいえ\" focused"
@@ -85,17 +92,11 @@ echo "the reset question reads as a window with its title, its text and いい�
 
 xdotool windowactivate --sync "$window_id"
 xdotool key --delay 30 "$@"
-dialog_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^特殊抽選設定$' | head -n 1) || true
-[ -n "$dialog_id" ] || fail "the unlock keys opened no settings"
-xdotool windowactivate --sync "$dialog_id"
-tree=$(ask_window_in_front)
+ask_window 特殊抽選設定 "the unlock keys opened no settings"
 expect_element "$tree" "settings window" "^tree 0 $window_type \"特殊抽選設定\""
 expect_element "$tree" "保存 button" "^tree [0-9]+ $button_type \"保存\""
-xdotool mousemove --window "$dialog_id" "${save_button[@]}" click 1  # the card is empty
-error_id=$(timeout 5 xdotool search --sync --onlyvisible --name '^入力エラー$' | head -n 1) || true
-[ -n "$error_id" ] || fail "保存 of an empty card showed no 入力エラー box"
-xdotool windowactivate --sync "$error_id"
-tree=$(ask_window_in_front)
+xdotool mousemove --window "$asked_id" "${save_button[@]}" click 1  # the card is empty
+ask_window 入力エラー "保存 of an empty card showed no 入力エラー box"
 expect_element "$tree" "入力エラー window" "^tree 0 $window_type \"入力エラー\""
 expect_element "$tree" "error text" "^tree [0-9]+ $text_type \".+\""
 expect_element "$tree" "focused OK" "^tree [0-9]+ $button_type \"OK\" focused"
