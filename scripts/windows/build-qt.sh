@@ -40,13 +40,38 @@ enable_source_packages() {
 
 # Tablet support needs wintab.h, which Debian's source leaves out as non-free; the caller has no
 # use for tablets. OpenGL, networking, SQL and the rest are not used either.
+#
+# The second half leaves out what the caller never shows or reads, so that a machine's first Windows
+# build takes minutes less: image formats, documents, and widgets and dialogs it has no use for.
+# Kept beside what the caller uses (labels, buttons, line edits with their context menu, check and
+# combo boxes, group boxes, dialogs, message boxes, accessibility): what Qt's own code needs
+# whatever is switched off (the main window, tool and menu bars, and the table view and input
+# dialog that the Windows style includes), and Direct2D, without which Qt has no DirectWrite text.
 configuration=(
     -release -shared -strip
     -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32-
     -qt-host-path /usr -nomake examples -nomake tests
     -no-opengl -no-dbus -no-icu -no-feature-sql -no-feature-network -no-feature-printsupport
     -no-feature-testlib -no-feature-concurrent -no-feature-xml -no-feature-tabletevent
-    -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
+    -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre
+
+    -no-feature-jpeg -no-feature-gif -no-feature-imageformat_ppm -no-feature-imageformat_xbm
+    -no-feature-movie -no-feature-picture -no-feature-pdf -no-feature-textodfwriter
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-undocommand
+    -no-feature-undostack -no-feature-undogroup -no-feature-undoview -no-feature-filesystemmodel
+    -no-feature-systemtrayicon -no-feature-sessionmanager -no-feature-mimetype -no-feature-process
+    -no-feature-sharedmemory -no-feature-systemsemaphore -no-feature-commandlineparser
+    -no-feature-jalalicalendar -no-feature-hijricalendar -no-feature-islamiccivilcalendar
+    -no-feature-transposeproxymodel -no-feature-concatenatetablesproxymodel -no-feature-gestures
+    -no-feature-scroller -no-feature-style-stylesheet -no-feature-graphicsview
+    -no-feature-dockwidget -no-feature-mdiarea -no-feature-toolbox -no-feature-statusbar
+    -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-colordialog
+    -no-feature-fontdialog -no-feature-filedialog -no-feature-fscompleter -no-feature-wizard
+    -no-feature-errormessage -no-feature-progressdialog -no-feature-textbrowser
+    -no-feature-syntaxhighlighter -no-feature-lcdnumber -no-feature-dial -no-feature-splashscreen
+    -no-feature-columnview -no-feature-fontcombobox -no-feature-keysequenceedit
+    -no-feature-tablewidget -no-feature-treewidget -no-feature-listwidget
+    -no-feature-datawidgetmapper -no-feature-commandlinkbutton
 )
 
 enable_source_packages
@@ -61,7 +86,7 @@ fi
 work="$cache_root/build-qt-$qt_version-$config_hash"
 rm -rf "$work" "$prefix"
 mkdir -p "$work"
-echo "Building Qt $qt_version for Windows in $work (about 25 minutes on 2 cores)" >&2
+echo "Building Qt $qt_version for Windows in $work (about 20 minutes on 2 cores)" >&2
 (cd "$work" && apt-get source -q --download-only qt6-base="$qt_version" </dev/null >&2 &&
     dpkg-source --no-check -x qt6-base_*.dsc source >&2)
 # The toolchain file travels with the installed Qt, which records its path.
