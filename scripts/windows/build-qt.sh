@@ -42,19 +42,21 @@ enable_source_packages() {
 # use for tablets. OpenGL, networking, SQL and the rest are not used either.
 #
 # The second half leaves out what the caller never shows or reads, so that a machine's first Windows
-# build takes minutes less: image formats, documents, and widgets and dialogs it has no use for.
-# Kept beside what the caller uses (labels, buttons, line edits with their context menu, check and
-# combo boxes, group boxes, dialogs, message boxes, accessibility): what Qt's own code needs
-# whatever is switched off (the main window, tool and menu bars, and the table view and input
-# dialog that the Windows style includes), and Direct2D, without which Qt has no DirectWrite text.
+# build takes minutes less: the Direct2D platform plugin (a second copy of the Windows one), FreeType
+# (Windows draws text with DirectWrite), image formats, documents, and widgets and dialogs it has no
+# use for. Kept beside what the caller uses (labels, buttons, line edits with their context menu,
+# check and combo boxes, group boxes, dialogs, message boxes, accessibility): what Qt's own code
+# needs whatever is switched off (the main window, tool and menu bars, and the table view and input
+# dialog that the Windows style includes), and Direct2D itself, without which Qt has no DirectWrite.
 configuration=(
     -release -shared -strip
     -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32-
     -qt-host-path /usr -nomake examples -nomake tests
     -no-opengl -no-dbus -no-icu -no-feature-sql -no-feature-network -no-feature-printsupport
     -no-feature-testlib -no-feature-concurrent -no-feature-xml -no-feature-tabletevent
-    -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre
+    -qt-zlib -qt-libpng -qt-harfbuzz -qt-pcre
 
+    -no-feature-direct2d1_1 -no-feature-freetype
     -no-feature-jpeg -no-feature-gif -no-feature-imageformat_ppm -no-feature-imageformat_xbm
     -no-feature-movie -no-feature-picture -no-feature-pdf -no-feature-textodfwriter
     -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-undocommand
