@@ -88,7 +88,7 @@ fi
 work="$cache_root/build-qt-$qt_version-$config_hash"
 rm -rf "$work" "$prefix"
 mkdir -p "$work"
-echo "Building Qt $qt_version for Windows in $work (about 20 minutes on 2 cores)" >&2
+echo "Building Qt $qt_version for Windows in $work (about 25 minutes on 2 cores)" >&2
 (cd "$work" && apt-get source -q --download-only qt6-base="$qt_version" </dev/null >&2 &&
     dpkg-source --no-check -x qt6-base_*.dsc source >&2)
 # The toolchain file travels with the installed Qt, which records its path.
