@@ -2,6 +2,8 @@
 
 #include <QTranslator>
 
+#include "app/caller_texts.h"
+
 namespace zantie {
 
 bool use_qt_japanese_texts(QCoreApplication& application, const QString& folder) {
@@ -11,7 +13,9 @@ bool use_qt_japanese_texts(QCoreApplication& application, const QString& folder)
         delete translator;
         return false;
     }
-    return QCoreApplication::installTranslator(translator);
+    // Installed last, so asked first: it answers only for what Qt's catalogue lacks.
+    return QCoreApplication::installTranslator(translator) &&
+           QCoreApplication::installTranslator(new CallerTexts(&application));
 }
 
 }  // namespace zantie

@@ -25,6 +25,7 @@ test_packages=(
     x11-utils                # xprop and xwininfo: where a window manager put a window, and its frame
     x11-xserver-utils        # xrandr: one X screen split into two monitors, as a laptop and a projector
     orca at-spi2-core dbus-x11 python3-pyatspi  # the screen reader, its bus, and reading the tree from a test
+    libatspi2.0-dev          # AT-SPI's role constants, for reading Qt's own role names in a widget test
     locales                  # a Japanese locale for the screen reader, built by the test itself
     weston qt6-wayland       # the caller under Wayland, nested in Xvfb
     mutter xwayland          # GNOME's compositor, nested in Xvfb, with its X server for X clients

@@ -66,6 +66,9 @@ def check_main(drawn):
     for description in ("現在の番号", "直近の番号"):
         if description not in by_description:
             fail(f"no label is described as {description}")
+    roles = expect_japanese_role_names(frame)
+    if roles.get("notification") != "通知":
+        fail(f"the announcer's role reads {roles.get('notification')!r}, not 通知")
     print(f"current={by_description['現在の番号']}")
     print(f"recent={by_description['直近の番号']}")
 
@@ -94,7 +97,20 @@ def check_settings():
             english = [word for word in qt_words(node) if re.search("[A-Za-z]{2,}", word)]
             if english:
                 fail(f"{node.name or labelled_by(node)} reads in English: {english}")
+    expect_japanese_role_names(dialog)
     print("settings: every control named, with Qt's words for it in Japanese")
+
+
+def expect_japanese_role_names(top):
+    """Every object's role in a window's whole tree, as a screen reader names it to the host, is
+    Japanese; returns the localized names by role."""
+    roles = {}
+    for node in walk(top):
+        roles[node.getRoleName()] = node.getLocalizedRoleName()
+    english = {role: name for role, name in roles.items() if re.search("[A-Za-z]{2,}", name)}
+    if english:
+        fail(f"roles named in English: {english}")
+    return roles
 
 
 def qt_words(node):

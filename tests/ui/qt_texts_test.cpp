@@ -1,7 +1,11 @@
 // Qt's own texts, which the caller does not write itself, come out in Japanese once it has loaded
 // Qt's catalogue, in any locale: CTest runs this test under C.UTF-8, where looking the catalogue
 // up by the system's locale would find nothing. Without a catalogue they stay in English.
+#include <private/qspi_constant_mappings_p.h>
+#include <private/qspiaccessiblebridge_p.h>
+
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,6 +16,9 @@
 #include <memory>
 
 #include "app/qt_texts.h"
+#include "tests/ui/box_answerer.h"
+#include "tests/ui/caller_fixture.h"
+#include "ui/message_boxes.h"
 
 namespace {
 
@@ -49,6 +56,31 @@ bool has_english_word(QString text) {
     return text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}")));
 }
 
+// Every role in the accessibility trees of these windows.
+QSet<QAccessible::Role> roles_in(const QList<QWidget*>& windows) {
+    QSet<QAccessible::Role> roles;
+    QList<QAccessibleInterface*> pending;
+    for (QWidget* window : windows) {
+        pending << QAccessible::queryAccessibleInterface(window);
+    }
+    while (!pending.isEmpty()) {
+        QAccessibleInterface* node = pending.takeLast();
+        roles << node->role();
+        for (int i = 0; i < node->childCount(); ++i) {
+            pending << node->child(i);
+        }
+    }
+    return roles;
+}
+
+// The role names a screen reader hears on Linux, as Qt's AT-SPI bridge gives them: it translates
+// its whole table once, when a screen reader switches it on.
+QHash<QAccessible::Role, RoleNames> screen_reader_role_names() {
+    QSpiAccessibleBridge bridge;
+    bridge.enabledChanged(true);
+    return bridge.spiRoleNames();
+}
+
 }  // namespace
 
 class QtTextsTest : public QObject {
@@ -77,7 +109,40 @@ class QtTextsTest : public QObject {
         }
         QCOMPARE(texts.last(), QString::fromUtf8("↓"));
     }
+
+    // The main window with a draw, the settings window and a real question box: each object's
+    // role is named in Japanese, the announcer's notification too.
+    void every_role_a_screen_reader_names_is_japanese() {
+        zantie::testing::CallerFixture caller;
+        caller.draw_once();
+        caller.app.settings();
+        QList<QWidget*> windows{&caller.root};
+        for (QWidget* child : caller.root.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow()) {
+                windows << child;
+            }
+        }
+        QCOMPARE(windows.size(), 2);
+        QSet<QAccessible::Role> roles = roles_in(windows);
+        const zantie::testing::BoxAnswerer answerer(
+            [](bool) { return zantie::testing::CallerModel::Answer::no_button; },
+            [&roles] { roles += roles_in({QApplication::activeModalWidget()}); });
+        zantie::ModalMessageBoxes boxes;
+        QVERIFY(!boxes.ask_yes_no(&caller.root, QStringLiteral("リセット"), QStringLiteral("？")));
+
+        const QHash<QAccessible::Role, RoleNames> names = screen_reader_role_names();
+        QVERIFY(roles.contains(QAccessible::Notification));
+        QVERIFY(roles.contains(QAccessible::Dialog));
+        QVERIFY(roles.contains(QAccessible::ComboBox));
+        for (const QAccessible::Role role : roles) {
+            const RoleNames& name = names.value(role);
+            QVERIFY2(!name.name().isEmpty(), qPrintable(QString::number(role)));
+            QVERIFY2(!has_english_word(name.localizedName()),
+                     qPrintable(name.name() + QStringLiteral(": ") + name.localizedName()));
+        }
+        QCOMPARE(names.value(QAccessible::Notification).localizedName(), QStringLiteral("通知"));
+    }
 };
 
-QTEST_MAIN(QtTextsTest)
+ZANTIE_QTEST_MAIN(QtTextsTest)
 #include "qt_texts_test.moc"
