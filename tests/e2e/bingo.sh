@@ -12,8 +12,7 @@ done
 echo "75 balls drawn"
 
 xdotool key space
-box_id=$(timeout 5 xdotool search --sync --onlyvisible --name '^BINGO$' | head -n 1)
-[ -n "$box_id" ] || fail "the 76th Space showed no box"
+box_id=$(find_window BINGO) || fail "the 76th Space showed no box"
 xdotool key Return
 box_open() { xdotool getwindowname "$box_id" >/dev/null 2>&1 && xdotool search --onlyvisible --name '^BINGO$' | grep -qx "$box_id"; }
 wait_until eval '! box_open' || fail "Return did not close the box"

@@ -66,15 +66,6 @@ echo "X auto-repeat: $(awk '/^Repeat (Delay|Interval)/ { printf "%s %s ms  ", $2
 stress-ng --cpu "$(nproc)" --timeout 120s --quiet &
 hog_pid=$!
 
-# The main window's draw button is disabled while the roulette runs; its black caption shows it
-# enabled again. The box lies inside the 980x720 window's button, clear of its border.
-draw_button_caption=120x24+107+560
-roulette_over() {
-    import -window "$window_id" "$work_dir/button.png" || return 1
-    [ "$(convert "$work_dir/button.png" -crop "$draw_button_caption" +repage \
-        -threshold 30% -negate -format '%[fx:round(mean*w*h)]' info:)" -gt 20 ]
-}
-
 # The settings window's check box, inside its frame: dark pixels are its check mark.
 check_box_inside=10x10+75+22
 check_box_on() {
@@ -120,12 +111,7 @@ hold_each_key() {
 
 hold_each_key "main window"
 
-xdotool key --delay 30 "$@"
-dialog_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^特殊抽選設定$' | head -n 1) || true
-[ -n "$dialog_id" ] || fail "the unlock keys opened no settings"
-# Clear of the main window's draw button and board, whose pixels the test reads.
-xdotool windowmove --sync "$dialog_id" 0 0
-xdotool windowactivate --sync "$dialog_id"
+open_settings "$@"
 # A new settings window holds the focus itself, and a click on a blank area leaves it so: the
 # keys only draw there.
 xdotool mousemove --window "$dialog_id" 20 200 click 1

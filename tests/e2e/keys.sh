@@ -36,5 +36,5 @@ if [ "${default_keys[*]}" != "${unlock_keys[*]}" ]; then
     echo "The default keys opened nothing in a build with other keys"
 fi
 xdotool key --delay 30 "${unlock_keys[@]}"
-timeout 10 xdotool search --sync --name '^特殊抽選設定$' >/dev/null || fail "the unlock keys opened no settings"
+find_window 特殊抽選設定 10 >/dev/null || fail "the unlock keys opened no settings"
 echo "PASSED: Space drew one number and the unlock keys opened the settings"

@@ -53,8 +53,7 @@ echo "1. each drawn number spoken once, and nothing else"
 expect_full_screen_switches
 mark
 xdotool key --delay 30 "$@"
-dialog_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^特殊抽選設定$' | head -n 1)
-[ -n "$dialog_id" ] || fail "the unlock keys opened no settings"
+dialog_id=$(find_window 特殊抽選設定 10) || fail "the unlock keys opened no settings"
 wait_until says "特殊抽選設定 ダイアログ" || fail "Orca did not read the settings window"
 tree settings || fail "the settings window's accessible tree"
 echo "2. F11, Escape and the unlock keys work; the settings window reads"
@@ -123,8 +122,7 @@ wait_for_orca() {
 }
 mark
 xdotool key --delay 30 "$@"
-dialog_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^特殊抽選設定$' | head -n 1)
-[ -n "$dialog_id" ] || fail "the unlock keys opened no settings the second time"
+dialog_id=$(find_window 特殊抽選設定 10) || fail "the unlock keys opened no settings the second time"
 wait_for_orca "特殊抽選設定 ダイアログ" || fail "Orca did not read the second settings window"
 # It opens over the main window: out of the way of the board, whose pixels the test reads.
 xdotool windowmove --sync "$dialog_id" 0 0

@@ -4,38 +4,22 @@
 
 click_in() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
-# Opens the settings window with the unlock keys, at the screen's top-left corner, clear of the
-# board whose pixels the tests read; sets dialog_id.
-# usage: open_settings UNLOCK_KEYS...
-open_settings() {
-    xdotool windowactivate --sync "$window_id"
-    xdotool key --delay 30 "$@"
-    dialog_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^特殊抽選設定$' | head -n 1) || true
-    [ -n "$dialog_id" ] || fail "the unlock keys opened no settings"
-    xdotool windowmove --sync "$dialog_id" 0 0
-    xdotool windowactivate --sync "$dialog_id"
-}
-
-# Waits out any roulette, then checks that the board still shows N drawn balls.
-# usage: expect_still_drawn N WHAT
-expect_still_drawn() {
-    sleep 1.3
-    drawn_is "$1" || fail "$2: the board shows $(drawn_cells) drawn balls, not $1"
-}
-
 # From a game of one ball: a draw started from the settings window leaves the main window's focus
 # on the draw button, so Space there draws again and never asks to reset. Leaves three balls drawn
 # and the settings window open.
 # usage: expect_draw_from_settings_keeps_draw_focus UNLOCK_KEYS...
 expect_draw_from_settings_keeps_draw_focus() {
+    xdotool windowactivate --sync "$window_id"
     open_settings "$@"
     xdotool key Tab space  # the check box: it switches on, and the press draws in the main window
     expect_drawn 2
     xdotool windowactivate --sync "$window_id"
     xdotool key space
-    sleep 0.5
-    window_shown 'リセット' && fail "Space in the main window asked to reset after a draw from the settings"
-    expect_drawn 3
+    if ! wait_until drawn_is 3; then
+        window_shown 'リセット' && fail "Space in the main window asked to reset after a draw from the settings"
+        fail "the board shows $(drawn_cells) drawn balls, not 3"
+    fi
+    window_shown 'リセット' && fail "Space in the main window asked to reset as well as drawing"
     echo "1. after a draw from the settings window, Space in the main window draws"
 }
 

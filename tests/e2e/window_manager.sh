@@ -12,8 +12,7 @@ expect_full_screen_switches
 echo "F11 and Escape switch full screen"
 
 xdotool key --delay 30 "$@"
-dialog_id=$(timeout 10 xdotool search --sync --name '^特殊抽選設定$' | head -n 1)
-[ -n "$dialog_id" ] || fail "the unlock keys opened no settings"
+find_window 特殊抽選設定 10 >/dev/null || fail "the unlock keys opened no settings"
 xdotool windowactivate --sync "$window_id"
 xdotool key space
 sleep 0.3  # mid-roulette

@@ -145,7 +145,7 @@ start_caller() {
     [ "$accessibility" = 1 ] && accessibility_env=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
     env "${accessibility_env[@]}" QT_QPA_PLATFORM=xcb "$1" >"$work_dir/app.log" 2>&1 &
     app_pid=$!
-    window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zantie Bingo Ver\.1\.00$' | head -n 1)
+    window_id=$(find_window 'Zantie Bingo Ver\.1\.00' 20) || true
     sleep 0.5  # the first frame is painted after the window maps
 }
 
@@ -295,7 +295,54 @@ end_process() {
 }
 
 # True while a window of this exact title is shown.
-window_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
+window_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+
+# Waits up to SECONDS (wait_seconds unless given) for a shown window of this exact title, and
+# prints the first one's id; fails when none comes. It asks again and again rather than once with
+# xdotool's --sync, which gives up at the first X error: a window that closes while it reads the
+# names, as Wine's helper windows do while a program starts.
+# usage: find_window TITLE [SECONDS]
+find_window() {
+    local id
+    for _ in $(seq $((${2:-$wait_seconds} * 10))); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Types the unlock keys into the window in front and waits for the settings window; sets
+# dialog_id. It opens over the main window: the test moves it to the screen's top-left corner,
+# clear of the board and the draw button whose pixels it reads, and brings it in front.
+# usage: open_settings UNLOCK_KEYS...
+open_settings() {
+    xdotool key --delay 30 "$@"
+    dialog_id=$(find_window 特殊抽選設定 10) || fail "the unlock keys opened no settings"
+    xdotool windowmove --sync "$dialog_id" 0 0
+    xdotool windowactivate --sync "$dialog_id"
+}
+
+# The draw button's caption, WxH+X+Y in the main window: black while the button is enabled, grey
+# while a roulette runs. The Windows tests set their own layout's.
+draw_button_caption=120x24+107+560
+roulette_over() {
+    import -window "$window_id" "$work_dir/button.png" || return 1
+    [ "$(convert "$work_dir/button.png" -crop "$draw_button_caption" +repage \
+        -threshold 30% -negate -format '%[fx:round(mean*w*h)]' info:)" -gt 20 ]
+}
+
+# After keys that must not draw: waits as long as a roulette runs, and while one still runs, then
+# checks that the board shows N drawn balls. A draw the keys started shows by then.
+# usage: expect_still_drawn N WHAT
+expect_still_drawn() {
+    sleep 1.1
+    wait_until roulette_over || fail "$2: a roulette did not end"
+    drawn_is "$1" || fail "$2: the board shows $(drawn_cells) drawn balls, not $1"
+}
 
 # Waits up to wait_seconds (five unless a test says otherwise) for a command to succeed.
 wait_seconds=5
