@@ -67,8 +67,7 @@ expect_held_key_draws_once() {
     sleep 4
     xdotool keyup space
     expect_drawn $((before + 1))
-    sleep 1.5  # long enough for a second roulette, had the hold started one
-    drawn_is $((before + 1)) || fail "$1: a held Space drew $(($(drawn_cells) - before)) balls"
+    expect_still_drawn $((before + 1)) "$1: a held Space"
 }
 # The reset button has the focus since its question: a held Return draws there.
 xdotool windowactivate --sync "$window_id"

@@ -21,5 +21,5 @@ echo "the caller opened Qt's Japanese catalogue in translations\\ beside itself"
 expect_japanese_glyphs
 xdotool key space
 expect_drawn 1
-expect_japanese_field_menu "$@"
+expect_japanese_field_menu 1 "$@"
 echo "PASSED: the portable folder starts the caller in Japanese, and Space draws one ball"

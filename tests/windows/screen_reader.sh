@@ -38,8 +38,7 @@ ask_window_in_front() {
 # asked_id to the window and tree to its elements. Fails with WHAT_IF_MISSING when none is shown.
 # usage: ask_window TITLE WHAT_IF_MISSING
 ask_window() {
-    asked_id=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || true
-    [ -n "$asked_id" ] || fail "$2"
+    asked_id=$(find_window "$1" 10) || fail "$2"
     xdotool windowactivate --sync "$asked_id"
     tree=$(ask_window_in_front)
 }

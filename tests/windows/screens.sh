@@ -54,6 +54,12 @@ xdotool key space
 wait_until digit_height >/dev/null || fail "Space drew no ball"
 digits_at_96=$(digit_height)
 
+# What openbox and Wine say of the main window: its states, its frame and whether it is mapped.
+window_state() {
+    xprop -id "$window_id" _NET_WM_STATE _NET_FRAME_EXTENTS WM_STATE _MOTIF_WM_HINTS 2>&1 |
+        tr -s '\n\t' '; '
+}
+
 # F11 fills exactly the monitor ($1) and Escape gives back the window as it was.
 # usage: expect_full_screen_and_back MONITOR NAME
 expect_full_screen_and_back() {
@@ -65,7 +71,7 @@ expect_full_screen_and_back() {
     screenshot "$work_dir/full_screen_$2.png"
     xdotool key Escape
     given_back() { [ "$(window_box "$window_id")" = "$windowed" ]; }
-    wait_until given_back || fail "Escape made the window $(window_box "$window_id"), not $windowed as before, on the $2"
+    wait_until given_back || fail "Escape made the window $(window_box "$window_id"), not $windowed as before, on the $2 ($(window_state))"
     echo "on the $2, F11 filled exactly $1 and Escape gave back the window at $windowed"
 }
 expect_full_screen_and_back "$laptop" laptop
@@ -102,8 +108,7 @@ expect_full_screen_and_back "$projector" projector
 # offers it.
 offers_no_maximise "$window_id" && fail "the main window offers no maximise button: the check sees nothing"
 xdotool key --delay 30 "$@"
-dialog_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^特殊抽選設定$' | head -n 1) || true
-[ -n "$dialog_id" ] || fail "the unlock keys opened no settings"
+dialog_id=$(find_window 特殊抽選設定 10) || fail "the unlock keys opened no settings"
 wait_until framed "$dialog_id" || fail "openbox gave the settings window no frame"
 offers_no_maximise "$dialog_id" ||
     fail "the settings window offers a maximise button ($(xprop -id "$dialog_id" _MOTIF_WM_HINTS))"

@@ -1,6 +1,7 @@
 # Sourced by the Windows tests after wine_session.sh: what a host does with the caller, checked on
 # screenshots of its windows. Positions are in the 980x720 main window's layout under Windows.
 draw_button=(180 585)
+draw_button_caption=120x20+120+576  # black while enabled, grey while a roulette runs
 reset_button=(316 585)
 save_button=(224 352)  # in the settings window
 
@@ -46,8 +47,7 @@ expect_held_space_draws_once() {
     sleep 3
     xdotool keyup space
     expect_drawn $(($1 + 1))
-    sleep 1.5  # long enough for a second roulette, had the hold started one
-    drawn_is $(($1 + 1)) || fail "a held Space drew $(($(drawn_cells) - $1)) balls"
+    expect_still_drawn $(($1 + 1)) "a held Space"
     echo "a held Space drew one ball"
 }
 
@@ -57,8 +57,7 @@ expect_held_space_draws_once() {
 answer_reset_question() {
     local box_id
     xdotool mousemove --window "$window_id" "${reset_button[@]}" click 1
-    box_id=$(timeout 5 xdotool search --sync --onlyvisible --name '^リセット$' | head -n 1) || true
-    [ -n "$box_id" ] || fail "the reset button asked nothing"
+    box_id=$(find_window リセット) || fail "the reset button asked nothing"
     xdotool windowactivate --sync "$box_id" key "$@"
 }
 
@@ -89,15 +88,14 @@ drawn_numbers() {
 king_lines=("11 12 14 15" "3 8 18 23" "1 7 19 25" "5 9 17 21")
 # usage: expect_king_mode_line_at_ball_4 DRAWN UNLOCK_KEYS...
 expect_king_mode_line_at_ball_4() {
-    local dialog_id row column drawn=$1
+    local row column drawn=$1
     shift
-    xdotool key --delay 30 "$@"
-    dialog_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^特殊抽選設定$' | head -n 1) || true
-    [ -n "$dialog_id" ] || fail "the unlock keys opened no settings"
+    open_settings "$@"
     echo "the unlock keys opened the settings"
-    xdotool windowactivate --sync "$dialog_id"
-    xdotool key Tab space      # the check box on; the press draws as well (the window hides the
-    drawn=$((drawn + 1))       # board: counted once it closes)
+    xdotool key Tab space  # the check box on; the press draws as well
+    drawn=$((drawn + 1))
+    # Its roulette ends before 保存 is pressed, or that press's draw would be refused as it must.
+    expect_drawn "$drawn"
     xdotool key Tab Down Down  # the mode: 自然, 露骨, 王様
     xdotool key Tab            # past the participants, which 王様 does not use, to the card
     for row in 1 2 3 4 5; do
@@ -135,31 +133,42 @@ expect_king_mode_line_at_ball_4() {
     fail "mode 王様: the first four balls, $drawn, complete no line through the card's centre"
 }
 
-# True when the screen stays the same for a moment; leaves it in before_menu.png.
+# True when the screen stays the same for a moment; leaves it in SHOT.
+# usage: screen_still SHOT
 screen_still() {
-    import -window root "$work_dir/before_menu.png"
+    import -window root "$1"
     sleep 0.4
     import -window root "$work_dir/still.png"
-    [ "$(compare -metric AE "$work_dir/before_menu.png" "$work_dir/still.png" null: 2>&1)" = 0 ]
+    [ "$(compare -metric AE "$1" "$work_dir/still.png" null: 2>&1)" = 0 ]
+}
+
+# True when the screen has settled on something other than before_menu.png, in more pixels than
+# a caret takes; leaves it in menu.png.
+menu_shown() {
+    local changed
+    screen_still "$work_dir/menu.png" || return 1
+    # compare prints how many pixels differ, and exits 1 when any do.
+    changed=$(compare -metric AE "$work_dir/before_menu.png" "$work_dir/menu.png" null: 2>&1) || true
+    awk -v changed="$changed" 'BEGIN { exit !(changed + 0 > 500) }'
 }
 
 # The settings' text fields have a context menu in Japanese. Opened with the menu key on the
 # participants' field, it shows Japanese glyphs: at least half its glyphs square (Latin letters are
 # narrow), in more than three shapes (a missing font's boxes are all alike). The menu is found as
 # what changed on the screen when it opened.
-# usage: expect_japanese_field_menu UNLOCK_KEYS...
+# usage: expect_japanese_field_menu DRAWN UNLOCK_KEYS...
 expect_japanese_field_menu() {
-    local dialog_id menu counts square runs shapes
-    xdotool key --delay 30 "$@"
-    dialog_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^特殊抽選設定$' | head -n 1) || true
-    [ -n "$dialog_id" ] || fail "the unlock keys opened no settings"
-    xdotool windowactivate --sync "$dialog_id"
+    local menu counts square runs shapes drawn=$1
+    shift
+    open_settings "$@"
     xdotool key Tab space Tab Tab  # the check box on, which enables the fields; to the participants
-    # The Space on the check box draws as well: the roulette must be over before the screen is taken.
-    wait_until screen_still || fail "the screen did not settle after the check box's draw"
+    # The Space on the check box draws as well: the roulette must be over before the screen is
+    # taken, and the field's caret blinks.
+    expect_drawn $((drawn + 1))
+    wait_until screen_still "$work_dir/before_menu.png" ||
+        fail "the screen did not settle after the check box's draw"
     xdotool key Menu
-    sleep 1.5
-    import -window root "$work_dir/menu.png"
+    wait_until menu_shown || fail "the menu key opened no menu on the participants' field"
     menu=$(convert "$work_dir/before_menu.png" "$work_dir/menu.png" -compose difference -composite \
         -threshold 0 -format '%@' info:)
     # Inside the menu's frame, whose edges would join every line into one.

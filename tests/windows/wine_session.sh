@@ -35,9 +35,8 @@ start_wine() {
 # usage: start_windows_caller PROGRAM [LOG]
 start_windows_caller() {
     wine start /unix "$1" >>"${2:-$work_dir/app.log}" 2>&1 || fail "Wine could not start $1"
-    window_id=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zantie Bingo Ver\.1\.00$' |
-        head -n 1) || true
-    [ -n "$window_id" ] || fail "the main window did not appear under Wine"
+    window_id=$(find_window 'Zantie Bingo Ver\.1\.00' 60) ||
+        fail "the main window did not appear under Wine in a minute"
     sleep 1  # the first frame is painted after the window maps
     xdotool windowactivate --sync "$window_id"
 }
