@@ -259,12 +259,22 @@ expect_each_draw_key() {
 window_width() { xdotool getwindowgeometry "$window_id" | awk '/Geometry/ { split($2, size, "x"); print size[1] }'; }
 width_is() { [ "$(window_width)" -eq "$1" ]; }
 
+# What the window manager and the window say of the main window, for a failure's message: where
+# it is, its states, its frame, whether it is mapped, its decorations, and which window has the
+# keyboard.
+window_state() {
+    local focus
+    focus=$(xdotool getwindowfocus getwindowname 2>&1) || true
+    echo "at $(window_box "$window_id"); $(xprop -id "$window_id" _NET_WM_STATE _NET_FRAME_EXTENTS \
+        WM_STATE _MOTIF_WM_HINTS 2>&1 | tr -s '\n\t' '; ') keyboard: $focus"
+}
+
 # F11 fills the 1280-pixel screen, and Escape gives the 980-pixel window back.
 expect_full_screen_switches() {
     xdotool key F11
-    wait_until width_is 1280 || fail "F11 did not fill the 1280-pixel screen (width $(window_width))"
+    wait_until width_is 1280 || fail "F11 did not fill the 1280-pixel screen ($(window_state))"
     xdotool key Escape
-    wait_until width_is 980 || fail "Escape did not give the 980-pixel window back (width $(window_width))"
+    wait_until width_is 980 || fail "Escape did not give the 980-pixel window back ($(window_state))"
 }
 
 # Where the window manager put a window: its own area and, with the frame openbox gives it,

@@ -54,12 +54,6 @@ xdotool key space
 wait_until digit_height >/dev/null || fail "Space drew no ball"
 digits_at_96=$(digit_height)
 
-# What openbox and Wine say of the main window: its states, its frame and whether it is mapped.
-window_state() {
-    xprop -id "$window_id" _NET_WM_STATE _NET_FRAME_EXTENTS WM_STATE _MOTIF_WM_HINTS 2>&1 |
-        tr -s '\n\t' '; '
-}
-
 # F11 fills exactly the monitor ($1) and Escape gives back the window as it was.
 # usage: expect_full_screen_and_back MONITOR NAME
 expect_full_screen_and_back() {
