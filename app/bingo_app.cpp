@@ -19,8 +19,10 @@ std::vector<std::string> unlock_sequence() {
 
 // In this order: the game's defaults, the window and its layout (which shows the game), the
 // roulette, and last the keys.
-BingoApp::BingoApp(QWidget& root, RandomSource& random, Scheduler& scheduler, MessageBoxes& boxes)
+BingoApp::BingoApp(QWidget& root, RandomSource& random, Scheduler& scheduler, MessageBoxes& boxes,
+                   DisplayAwake& display)
     : boxes_(boxes),
+      display_hold_(display),
       state_(random),
       main_window_(root),
       roulette_(state_, main_window_, scheduler, boxes),
@@ -31,6 +33,9 @@ BingoApp::BingoApp(QWidget& root, RandomSource& random, Scheduler& scheduler, Me
                      [this] { roulette_.reset(); });
     QObject::connect(&main_window_.fullscreen_button(), &QPushButton::clicked, &lifetime_,
                      [this] { main_window_.toggle_fullscreen(); });
+    roulette_.on_game_running([this](bool running) { display_hold_.set_game_running(running); });
+    main_window_.on_fullscreen(
+        [this](bool fullscreen) { display_hold_.set_fullscreen(fullscreen); });
 }
 
 void BingoApp::settings() {

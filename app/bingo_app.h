@@ -4,6 +4,7 @@
 
 #include "draw/bingo_state.h"
 #include "draw/random_source.h"
+#include "ui/display_hold.h"
 #include "ui/key_router.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
@@ -17,7 +18,8 @@ namespace zantie {
 class BingoApp {
   public:
     // Builds the caller on `root`; `root` and the services must outlive the object.
-    BingoApp(QWidget& root, RandomSource& random, Scheduler& scheduler, MessageBoxes& boxes);
+    BingoApp(QWidget& root, RandomSource& random, Scheduler& scheduler, MessageBoxes& boxes,
+             DisplayAwake& display);
     BingoApp(const BingoApp&) = delete;
     BingoApp& operator=(const BingoApp&) = delete;
 
@@ -29,6 +31,7 @@ class BingoApp {
 
   private:
     MessageBoxes& boxes_;
+    DisplayHold display_hold_;
     BingoState state_;
     MainWindow main_window_;
     Roulette roulette_;

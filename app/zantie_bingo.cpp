@@ -1,5 +1,6 @@
 // Zantie Bingo: a caller for 75-ball bingo.
 #include <QWidget>
+#include <memory>
 
 #include "app/bingo_app.h"
 #include "app/platform/desktop_font.h"
@@ -8,6 +9,7 @@
 #include "draw/random_source.h"
 #include "ui/key_hook_application.h"
 #include "ui/message_boxes.h"
+#include "ui/platform/display_awake.h"
 #include "ui/scheduler.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +21,8 @@ int main(int argc, char** argv) {
     zantie::RandomSource random = zantie::RandomSource::unpredictable();
     zantie::TimerScheduler scheduler;
     zantie::ModalMessageBoxes boxes;
-    zantie::BingoApp app(root, random, scheduler, boxes);
+    const std::unique_ptr<zantie::DisplayAwake> display = zantie::make_display_awake(root);
+    zantie::BingoApp app(root, random, scheduler, boxes, *display);
     root.show();
     return zantie::KeyHookApplication::exec();
 }

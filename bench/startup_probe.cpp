@@ -22,6 +22,7 @@
 #include "draw/random_source.h"
 #include "ui/key_hook_application.h"
 #include "ui/message_boxes.h"
+#include "ui/platform/display_awake.h"
 #include "ui/scheduler.h"
 
 namespace {
@@ -86,7 +87,8 @@ int time_roulettes(int count) {
     zantie::RandomSource random = zantie::RandomSource::unpredictable();
     TimedScheduler scheduler;
     zantie::ModalMessageBoxes boxes;
-    zantie::BingoApp app(root, random, scheduler, boxes);
+    const std::unique_ptr<zantie::DisplayAwake> display = zantie::make_display_awake(root);
+    zantie::BingoApp app(root, random, scheduler, boxes, *display);
     root.show();
     auto* draw_button = root.findChild<QPushButton*>(QStringLiteral("draw"));
     int done = 0;
@@ -120,13 +122,15 @@ int main(int argc, char** argv) {
     FirstPaint first_paint;
     QWidget root;
     root.installEventFilter(&first_paint);
+    std::unique_ptr<zantie::DisplayAwake> display;
     std::unique_ptr<zantie::BingoApp> app;
     zantie::RandomSource random = zantie::RandomSource::unpredictable();
     zantie::TimerScheduler scheduler;
     zantie::ModalMessageBoxes boxes;
     if (mode == "caller") {
         zantie::use_qt_japanese_texts(application);
-        app = std::make_unique<zantie::BingoApp>(root, random, scheduler, boxes);
+        display = zantie::make_display_awake(root);
+        app = std::make_unique<zantie::BingoApp>(root, random, scheduler, boxes, *display);
     } else if (mode == "bare") {
         auto* layout = new QVBoxLayout(&root);
         layout->addWidget(new QLabel(QStringLiteral("Zantie Bingo")));

@@ -244,6 +244,7 @@ void MainWindow::exit_fullscreen() {
 void MainWindow::apply_fullscreen() {
     const Qt::WindowStates others = root_.windowState() & ~Qt::WindowFullScreen;
     root_.setWindowState(fullscreen_ ? others | Qt::WindowFullScreen : others);
+    fullscreen_listener_(fullscreen_);
 }
 
 }  // namespace zantie

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "draw/card.h"
@@ -48,6 +49,10 @@ class MainWindow {
     // Full screen as the caller last asked for it, never read back from the window system.
     void toggle_fullscreen();
     void exit_fullscreen();
+    // Hears each change of full screen the caller asks for.
+    void on_fullscreen(std::function<void(bool)> listener) {
+        fullscreen_listener_ = std::move(listener);
+    }
 
   private:
     void build_ui();
@@ -66,6 +71,7 @@ class MainWindow {
     QPushButton* reset_btn_ = nullptr;
     QPushButton* fullscreen_btn_ = nullptr;
     bool fullscreen_ = false;
+    std::function<void(bool)> fullscreen_listener_ = [](bool) {};
     bool focus_parked_ = false;
 };
 

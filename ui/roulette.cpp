@@ -32,6 +32,7 @@ void Roulette::start_draw() {
     animating_ = true;
     window_.set_drawing(true);
     pool_ = state_.undrawn();
+    game_running_(true);
     tick(0, scheduler_.now());
 }
 
@@ -67,6 +68,7 @@ void Roulette::reset() {
         return;
     }
     state_.clear_game();
+    game_running_(false);
     window_.show_current(QStringLiteral("--"));
     window_.show_remaining(state_.remaining_count());
     window_.refresh(state_.drawn);

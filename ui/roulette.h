@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <vector>
 
 #include "draw/bingo_state.h"
@@ -23,6 +24,10 @@ class Roulette {
     void reset();
 
     bool animating() const { return animating_; }
+    // Hears whether a game runs: from the start of its first draw until it is reset.
+    void on_game_running(std::function<void(bool)> listener) {
+        game_running_ = std::move(listener);
+    }
 
   private:
     // Frame `frame` of the draw running now, due at `due`; the last one commits the draw.
@@ -36,7 +41,8 @@ class Roulette {
     bool animating_ = false;
     int final_number_ = 0;   // the number of the draw running now
     std::vector<int> pool_;  // what its frames show: the numbers undrawn when it started
-    QObject lifetime_;       // context of every pending frame: none outlives this object
+    std::function<void(bool)> game_running_ = [](bool) {};
+    QObject lifetime_;  // context of every pending frame: none outlives this object
 };
 
 }  // namespace zantie

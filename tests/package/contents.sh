@@ -26,6 +26,8 @@ declare -A depends_wanted=(
     ['^libqt6widgets6 \(>= [0-9.]+\)$']="Qt Widgets, from shlibdeps"
     ['^libqt6gui6 \(>= [0-9.]+\)$']="Qt Gui, from shlibdeps"
     ['^libqt6core6 \(>= [0-9.]+\)$']="Qt Core, from shlibdeps"
+    ['^libqt6dbus6 \(>= [0-9.]+\)$']="Qt D-Bus, from shlibdeps"
+    ['^libxcb-screensaver0$']="the X screen saver extension, from shlibdeps"
     ['^libc6 \(>= [0-9.]+\)$']="the C library, from shlibdeps"
 )
 mapfile -t depends_entries < <(printf '%s\n' "$depends" | sed 's/, /\n/g')

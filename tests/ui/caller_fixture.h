@@ -49,8 +49,9 @@ struct CallerFixture {
     RandomSource random;
     ManualScheduler scheduler;
     ScriptedMessageBoxes boxes;
+    RecordingDisplayAwake display;
     QWidget root;
-    BingoApp app{root, random, scheduler, boxes};
+    BingoApp app{root, random, scheduler, boxes, display};
 };
 
 // The QtTest main for our tests: the key hook needs the caller's application class.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/message_boxes.h"
+#include "ui/platform/display_awake.h"
 #include "ui/scheduler.h"
 
 namespace zantie::testing {
@@ -80,6 +81,14 @@ class ScriptedMessageBoxes final : public MessageBoxes {
 
     std::vector<Shown> shown;
     bool answer_yes = true;
+};
+
+// Records each hold and release of the display that the caller asks for.
+class RecordingDisplayAwake final : public DisplayAwake {
+  public:
+    void set_held(bool held) override { requests.push_back(held); }
+
+    std::vector<bool> requests;
 };
 
 }  // namespace zantie::testing

@@ -552,9 +552,10 @@ class Session {
     zantie::RandomSource caller_random_;
     zantie::testing::ManualScheduler scheduler_;
     zantie::ModalMessageBoxes boxes_;
+    zantie::testing::RecordingDisplayAwake display_;
     QWidget root_;
     std::unique_ptr<zantie::BingoApp> app_ =
-        std::make_unique<zantie::BingoApp>(root_, caller_random_, scheduler_, boxes_);
+        std::make_unique<zantie::BingoApp>(root_, caller_random_, scheduler_, boxes_, display_);
     CallerModel model_;
     BoxAnswerer answerer_{[this](bool question) { return choose_answer(question); },
                           [this] { press_behind_box(); }};

@@ -173,8 +173,9 @@ class RouletteTest : public QObject {
         zantie::RandomSource random(7);
         zantie::TimerScheduler scheduler;
         zantie::testing::ScriptedMessageBoxes boxes;
+        zantie::testing::RecordingDisplayAwake display;
         auto root = std::make_unique<QWidget>();
-        auto caller = std::make_unique<zantie::BingoApp>(*root, random, scheduler, boxes);
+        auto caller = std::make_unique<zantie::BingoApp>(*root, random, scheduler, boxes, display);
         root->show();
         auto* draw_button = root->findChild<QPushButton*>(QStringLiteral("draw"));
         draw_button->click();
