@@ -31,7 +31,12 @@ grep -qx '"Publisher"="Zantie Bingo 開発チーム"' "$work_dir/uninstall.txt" 
 [ -f "$install_dir/translations/qtbase_ja.qm" ] || fail "no Qt catalogue in translations\\ beside the program"
 echo "Installed per user, with a Start-menu entry, a desktop shortcut and an uninstall entry"
 
-start_windows_caller "$shortcut"
+# Wine's relay trace of the calls that keep the display on: a power request, or where Wine cannot
+# make one (Wine 8), the thread's execution state.
+wine reg add 'HKCU\Software\Wine\Debug' /v RelayInclude /t REG_SZ /f /d \
+    'kernel32.PowerCreateRequest;kernel32.PowerSetRequest;kernel32.PowerClearRequest;kernel32.SetThreadExecutionState' \
+    >/dev/null 2>&1 || fail "could not set Wine's relay trace"
+WINEDEBUG=+relay start_windows_caller "$shortcut" "$work_dir/power.log"
 expect_japanese_glyphs
 expect_every_draw_way
 expect_held_space_draws_once 4
@@ -44,6 +49,17 @@ expect_king_mode_line_at_ball_4 5 "$@"
 xdotool windowactivate --sync "$window_id" key alt+F4
 wait_until eval '! window_shown "Zantie Bingo Ver\.1\.00"' || fail "the main window did not close"
 wineserver -w
+# The display held from the first draw, let go at the reset, held again by the next game's first
+# draw and let go as the program ended.
+power_requests=$(sed -n -e 's/.*Call KERNEL32\.SetThreadExecutionState(80000003).*/hold/p' \
+    -e 's/.*Call KERNEL32\.SetThreadExecutionState(80000000).*/release/p' \
+    -e 's/.*Call KERNEL32\.PowerSetRequest([0-9a-f]*,00000000).*/hold/p' \
+    -e 's/.*Call KERNEL32\.PowerClearRequest([0-9a-f]*,00000000).*/release/p' \
+    "$work_dir/power.log" | tr '\n' ' ')
+[ "$power_requests" = "hold release hold release " ] ||
+    fail "the display was asked: ${power_requests:-nothing}, not to be held from each game's first
+draw to its end: $(grep -F 'KERNEL32.' "$work_dir/power.log")"
+echo "the display was held from each game's first draw to its reset, and let go at the end"
 
 wine "$install_dir/uninstall.exe" /S >"$work_dir/uninstall.log" 2>&1 || fail "the uninstaller failed"
 # The uninstaller runs from a copy of itself and returns at once; wait for it to finish.
