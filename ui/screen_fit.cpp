@@ -97,6 +97,7 @@ ScreenReport screen_report_of(const QString& platform_name) {
 ScreenFit::ScreenFit(QWidget& window, QSize wanted, QSize minimum, ScreenReport report)
     : QObject(&window), window_(window), minimum_(minimum), report_(report) {
     window_.installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &ScreenFit::on_screen_removed);
     // The frame is not known before the window is shown; it is taken into account then.
     fit_minimum();
     window_.resize(fitted_size(wanted, minimum_, available(), frame(), scale()));
@@ -123,7 +124,31 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
         fit_minimum();
         fit_into_screen();
     }
+    // Leaving full screen, the window passes through the full-screen size before the window
+    // system gives back the windowed place: only the windowed size wholly on the screen will do.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && stranded_) {
+        if (window_.size() ==
+                fitted_size(stranded_size_, minimum_, available(), frame(), scale()) &&
+            frame_inside_screen()) {
+            stranded_ = false;
+        } else {
+            fit_into_screen(stranded_size_);
+        }
+    }
     return false;
+}
+
+// Qt then moves the window to a remaining screen. In full screen the window system keeps the
+// windowed place on the lost monitor, and gives it back when full screen ends.
+void ScreenFit::on_screen_removed(const QScreen* screen) {
+    if (screen == window_.screen()) {
+        stranded_ = true;
+        stranded_size_ = window_.isFullScreen() ? window_.normalGeometry().size() : window_.size();
+    }
+}
+
+bool ScreenFit::frame_inside_screen() const {
+    return available().contains(window_.frameGeometry());
 }
 
 void ScreenFit::on_screen_changed() {
@@ -157,10 +182,10 @@ void ScreenFit::fit_minimum() {
     window_.setMinimumSize(fitted_minimum(minimum_, available(), frame(), scale()));
 }
 
-void ScreenFit::fit_into_screen() {
+void ScreenFit::fit_into_screen(QSize wanted) {
     const QRect area = available();
     const QMargins margins = frame();
-    const QSize size = fitted_size(window_.size(), minimum_, area, margins, scale());
+    const QSize size = fitted_size(wanted, minimum_, area, margins, scale());
     if (size != window_.size()) {
         window_.resize(size);
     }

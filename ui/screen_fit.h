@@ -47,7 +47,8 @@ ScreenReport screen_report_of(const QString& platform_name);
 // size shrinks to what a smaller screen holds. A window manager keeps a window's minimum even in
 // full screen; this one never exceeds the screen, so full screen is exactly the monitor.
 // A child of the window; the window's frame is measured once the window manager has put it on.
-// On a new screen the window is fitted once its geometry is on that screen.
+// On a new screen the window is fitted once its geometry is on that screen. When its monitor goes
+// away, the window comes wholly onto a remaining one, at once or, in full screen, as it leaves it.
 class ScreenFit : public QObject {
   public:
     ScreenFit(QWidget& window, QSize wanted, QSize minimum,
@@ -61,9 +62,13 @@ class ScreenFit : public QObject {
     QMargins frame() const;
     ScreenScale scale() const;
     void on_screen_changed();
+    void on_screen_removed(const QScreen* screen);
+    bool frame_inside_screen() const;
     void fit_minimum();
-    // Shrinks and moves the window, frame included, into its screen's available area.
-    void fit_into_screen();
+    // Sizes the window to `wanted`, or as much of it as fits, and moves it, frame included, into
+    // its screen's available area.
+    void fit_into_screen(QSize wanted);
+    void fit_into_screen() { fit_into_screen(window_.size()); }
 
     QWidget& window_;
     QSize minimum_;
@@ -71,6 +76,8 @@ class ScreenFit : public QObject {
     bool framed_ = false;  // the frame is known, and the window was fitted with it
     bool watching_screen_ = false;
     bool screen_changed_ = false;  // a new screen, whose geometry has yet to arrive
+    bool stranded_ = false;  // the monitor went away, and the window is not wholly on another yet
+    QSize stranded_size_;    // the window's windowed size when it did
 };
 
 }  // namespace zantie
