@@ -221,13 +221,16 @@ drawn_blobs() {
 
 # How many board cells show a drawn ball, in the main window's board, whose top-left corner is at
 # 590,60 of the 980x720 window.
-drawn_cells() { drawn_blobs 380x570+590+60 | wc -l; }
+board_box=380x570+590+60
+drawn_cells() { drawn_blobs "$board_box" | wc -l; }
 
 drawn_is() { [ "$(drawn_cells)" -eq "$1" ]; }
 
-# Waits for the board to show exactly N drawn balls, and fails when it does not.
+# Waits for the board to show exactly N drawn balls, and fails when it does not, saying where
+# the cells it counted are (a board cell's centre, or something else) and where the window is.
 expect_drawn() {
-    wait_until drawn_is "$1" || fail "the board shows $(drawn_cells) drawn balls, not $1"
+    wait_until drawn_is "$1" ||
+        fail "the board shows $(drawn_cells) drawn balls, not $1 (centres in the board: $(drawn_blobs "$board_box" | tr '\n' ' '); $(window_state))"
 }
 
 # How many board cells show a drawn ball anywhere on the screen, for a window that a nested
