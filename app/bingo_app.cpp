@@ -20,9 +20,10 @@ std::vector<std::string> unlock_sequence() {
 // In this order: the game's defaults, the window and its layout (which shows the game), the
 // roulette, and last the keys.
 BingoApp::BingoApp(QWidget& root, RandomSource& random, Scheduler& scheduler, MessageBoxes& boxes,
-                   DisplayAwake& display)
+                   DisplayAwake& display, DrawSounds::OutputFactory make_sound_output)
     : boxes_(boxes),
       display_hold_(display),
+      sounds_(std::move(make_sound_output)),
       state_(random),
       main_window_(root),
       roulette_(state_, main_window_, scheduler, boxes),
@@ -33,6 +34,9 @@ BingoApp::BingoApp(QWidget& root, RandomSource& random, Scheduler& scheduler, Me
                      [this] { roulette_.reset(); });
     QObject::connect(&main_window_.fullscreen_button(), &QPushButton::clicked, &lifetime_,
                      [this] { main_window_.toggle_fullscreen(); });
+    roulette_.on_draw([this] { sounds_.draw_started(); });
+    QObject::connect(&main_window_.sound_action(), &QAction::toggled, &lifetime_,
+                     [this](bool on) { sounds_.set_enabled(on); });
     roulette_.on_game_running([this](bool running) { display_hold_.set_game_running(running); });
     main_window_.on_fullscreen(
         [this](bool fullscreen) { display_hold_.set_fullscreen(fullscreen); });

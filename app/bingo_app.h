@@ -5,6 +5,7 @@
 #include "draw/bingo_state.h"
 #include "draw/random_source.h"
 #include "ui/display_hold.h"
+#include "ui/draw_sounds.h"
 #include "ui/key_router.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
@@ -19,7 +20,7 @@ class BingoApp {
   public:
     // Builds the caller on `root`; `root` and the services must outlive the object.
     BingoApp(QWidget& root, RandomSource& random, Scheduler& scheduler, MessageBoxes& boxes,
-             DisplayAwake& display);
+             DisplayAwake& display, DrawSounds::OutputFactory make_sound_output);
     BingoApp(const BingoApp&) = delete;
     BingoApp& operator=(const BingoApp&) = delete;
 
@@ -32,6 +33,7 @@ class BingoApp {
   private:
     MessageBoxes& boxes_;
     DisplayHold display_hold_;
+    DrawSounds sounds_;
     BingoState state_;
     MainWindow main_window_;
     Roulette roulette_;

@@ -10,6 +10,7 @@
 #include "ui/key_hook_application.h"
 #include "ui/message_boxes.h"
 #include "ui/platform/display_awake.h"
+#include "ui/platform/sound_output.h"
 #include "ui/scheduler.h"
 
 int main(int argc, char** argv) {
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     zantie::TimerScheduler scheduler;
     zantie::ModalMessageBoxes boxes;
     const std::unique_ptr<zantie::DisplayAwake> display = zantie::make_display_awake(root);
-    zantie::BingoApp app(root, random, scheduler, boxes, *display);
+    zantie::BingoApp app(root, random, scheduler, boxes, *display, zantie::make_sound_output);
     root.show();
     return zantie::KeyHookApplication::exec();
 }

@@ -23,6 +23,7 @@
 #include "ui/key_hook_application.h"
 #include "ui/message_boxes.h"
 #include "ui/platform/display_awake.h"
+#include "ui/platform/sound_output.h"
 #include "ui/scheduler.h"
 
 namespace {
@@ -88,7 +89,7 @@ int time_roulettes(int count) {
     TimedScheduler scheduler;
     zantie::ModalMessageBoxes boxes;
     const std::unique_ptr<zantie::DisplayAwake> display = zantie::make_display_awake(root);
-    zantie::BingoApp app(root, random, scheduler, boxes, *display);
+    zantie::BingoApp app(root, random, scheduler, boxes, *display, zantie::make_sound_output);
     root.show();
     auto* draw_button = root.findChild<QPushButton*>(QStringLiteral("draw"));
     int done = 0;
@@ -130,7 +131,8 @@ int main(int argc, char** argv) {
     if (mode == "caller") {
         zantie::use_qt_japanese_texts(application);
         display = zantie::make_display_awake(root);
-        app = std::make_unique<zantie::BingoApp>(root, random, scheduler, boxes, *display);
+        app = std::make_unique<zantie::BingoApp>(root, random, scheduler, boxes, *display,
+                                                 zantie::make_sound_output);
     } else if (mode == "bare") {
         auto* layout = new QVBoxLayout(&root);
         layout->addWidget(new QLabel(QStringLiteral("Zantie Bingo")));

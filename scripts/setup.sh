@@ -9,6 +9,7 @@ run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libxkbcommon-dev
     libxcb-screensaver0-dev  # the X screen saver held off during a game
+    qt6-multimedia-dev       # the draws' sound, through PulseAudio or PipeWire
     fonts-ipafont-gothic     # Japanese glyphs instead of boxes (small, and quick to load)
     qt6-translations-l10n    # Qt's own texts in Japanese: role and action names, key names
 )
@@ -32,6 +33,7 @@ test_packages=(
     mutter xwayland          # GNOME's compositor, nested in Xvfb, with its X server for X clients
     stress-ng                # a busy machine for the held-key test
     xscreensaver libxss1 python3-gi  # a real screen saver service, and the X saver's state read by a test
+    pulseaudio pulseaudio-utils  # a sound server of a test's own, and its recorder
     valgrind                 # the leak check
     dpkg-dev file lintian desktop-file-utils appstream  # building and checking the .deb
     clang libclang-rt-14-dev  # the fuzz target: clang with its libFuzzer and sanitizer runtimes

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 
 namespace zantie {
 
@@ -17,6 +18,11 @@ bool is_text_field(const QWidget* widget) {
         }
     }
     return false;
+}
+
+// A menu of the window's own: its keys choose in it, as a message box's keys do there.
+bool is_menu(const QWidget* widget) {
+    return widget != nullptr && qobject_cast<const QMenu*>(widget->window()) != nullptr;
 }
 
 bool is_draw_key(const QString& symbol) {
@@ -60,6 +66,8 @@ void KeyRouter::press_ends(const KeyPress& press) {
 void KeyRouter::key(const KeyPress& press) {
     if (is_text_field(press.source)) {
         track_sequence(press.symbol);
+    } else if (is_menu(press.source)) {
+        return;
     } else if (is_draw_key(press.symbol)) {
         if (!press.held) {  // a key held down draws once
             request_draw();

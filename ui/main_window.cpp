@@ -2,7 +2,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPalette>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -63,6 +65,7 @@ MainWindow::MainWindow(QWidget& root) : root_(root), remaining_(remaining_text(M
     root_.setWindowTitle(QStringLiteral("Zantie Bingo Ver.1.00"));
     new ScreenFit(root_, QSize(980, 720), QSize(820, 620));  // a child of the window
     build_ui();
+    build_context_menu();
     announcer_ = new Announcer(root_);
     refresh({});
 }
@@ -227,6 +230,31 @@ void MainWindow::set_drawing(bool drawing) {
         draw_btn_->setFocus(Qt::OtherFocusReason);
     }
     focus_parked_ = false;
+}
+
+// A right click anywhere in the window or the Menu key (through the window system) opens it, and
+// so does Shift+F10, which only Windows turns into a context menu itself. It pops up without a
+// modal loop of its own, and its keys are its own.
+void MainWindow::build_context_menu() {
+    context_menu_ = new QMenu(&root_);
+    context_menu_->setObjectName(QStringLiteral("context_menu"));
+    sound_action_ = context_menu_->addAction(QStringLiteral("効果音"));
+    sound_action_->setCheckable(true);
+    sound_action_->setChecked(true);
+    root_.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(
+        &root_, &QWidget::customContextMenuRequested, context_menu_,
+        [this](const QPoint& position) { open_context_menu(root_.mapToGlobal(position)); });
+    auto* shift_f10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), &root_);
+    QObject::connect(shift_f10, &QShortcut::activated, context_menu_, [this] {
+        const QWidget* focus = root_.focusWidget() != nullptr ? root_.focusWidget() : &root_;
+        open_context_menu(focus->mapToGlobal(focus->rect().center()));
+    });
+}
+
+void MainWindow::open_context_menu(const QPoint& global_position) {
+    context_menu_->popup(global_position);
+    context_menu_->setActiveAction(sound_action_);
 }
 
 void MainWindow::toggle_fullscreen() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -29,6 +31,8 @@ class MainWindow {
     QPushButton& draw_button() const { return *draw_btn_; }
     QPushButton& reset_button() const { return *reset_btn_; }
     QPushButton& fullscreen_button() const { return *fullscreen_btn_; }
+    // The 効果音 item of the window's context menu, checked while the draws sound.
+    QAction& sound_action() const { return *sound_action_; }
 
     // Repaints every board cell and the recent strip from the history, oldest first.
     void refresh(const std::vector<int>& drawn);
@@ -60,6 +64,8 @@ class MainWindow {
     QGroupBox* build_board();
     QGroupBox* build_recent_box();
     void apply_fullscreen();
+    void build_context_menu();
+    void open_context_menu(const QPoint& global_position);
 
     QWidget& root_;
     BoundText current_{QStringLiteral("--")};
@@ -70,6 +76,8 @@ class MainWindow {
     QPushButton* draw_btn_ = nullptr;
     QPushButton* reset_btn_ = nullptr;
     QPushButton* fullscreen_btn_ = nullptr;
+    QMenu* context_menu_ = nullptr;
+    QAction* sound_action_ = nullptr;
     bool fullscreen_ = false;
     std::function<void(bool)> fullscreen_listener_ = [](bool) {};
     bool focus_parked_ = false;

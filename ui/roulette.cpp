@@ -3,18 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
+#include "ui/roulette_timing.h"
+
 namespace zantie {
-
-namespace {
-
-constexpr int FRAMES = 12;
-
-// The roulette slows down: frame i stays 45 + 8 * i milliseconds.
-constexpr std::chrono::milliseconds frame_delay(int frame) {
-    return std::chrono::milliseconds(45 + 8 * frame);
-}
-
-}  // namespace
 
 Roulette::Roulette(BingoState& state, MainWindow& window, Scheduler& scheduler, MessageBoxes& boxes)
     : state_(state), window_(window), scheduler_(scheduler), boxes_(boxes) {}
@@ -33,18 +24,19 @@ void Roulette::start_draw() {
     window_.set_drawing(true);
     pool_ = state_.undrawn();
     game_running_(true);
+    draw_started_();
     tick(0, scheduler_.now());
 }
 
 // Each frame is timed from when the one before it was due, not from when its timer fired, so a
 // late timer shortens the next wait and the roulette keeps its length.
 void Roulette::tick(int frame, Scheduler::Clock::time_point due) {
-    if (frame == FRAMES) {
+    if (frame == ROULETTE_FRAMES) {
         commit();
         return;
     }
     window_.show_roulette_frame(QString::number(state_.random().choice(pool_)));
-    const Scheduler::Clock::time_point next_due = due + frame_delay(frame);
+    const Scheduler::Clock::time_point next_due = due + roulette_frame_delay(frame);
     const auto wait =
         std::max(std::chrono::milliseconds(0),
                  std::chrono::round<std::chrono::milliseconds>(next_due - scheduler_.now()));

@@ -25,6 +25,8 @@ class Roulette {
 
     bool animating() const { return animating_; }
     // Hears whether a game runs: from the start of its first draw until it is reset.
+    // Hears each draw as it starts; a refused draw is not one.
+    void on_draw(std::function<void()> listener) { draw_started_ = std::move(listener); }
     void on_game_running(std::function<void(bool)> listener) {
         game_running_ = std::move(listener);
     }
@@ -41,6 +43,7 @@ class Roulette {
     bool animating_ = false;
     int final_number_ = 0;   // the number of the draw running now
     std::vector<int> pool_;  // what its frames show: the numbers undrawn when it started
+    std::function<void()> draw_started_ = [] {};
     std::function<void(bool)> game_running_ = [](bool) {};
     QObject lifetime_;  // context of every pending frame: none outlives this object
 };

@@ -50,8 +50,9 @@ struct CallerFixture {
     ManualScheduler scheduler;
     ScriptedMessageBoxes boxes;
     RecordingDisplayAwake display;
+    SoundRecord sound;
     QWidget root;
-    BingoApp app{root, random, scheduler, boxes, display};
+    BingoApp app{root, random, scheduler, boxes, display, sound.factory()};
 };
 
 // The QtTest main for our tests: the key hook needs the caller's application class.

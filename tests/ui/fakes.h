@@ -7,8 +7,10 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "ui/draw_sounds.h"
 #include "ui/message_boxes.h"
 #include "ui/platform/display_awake.h"
 #include "ui/scheduler.h"
@@ -89,6 +91,32 @@ class RecordingDisplayAwake final : public DisplayAwake {
     void set_held(bool held) override { requests.push_back(held); }
 
     std::vector<bool> requests;
+};
+
+// Records the clips the caller plays and the sound outputs it opens.
+class SoundRecord {
+  public:
+    DrawSounds::OutputFactory factory() {
+        return [this] {
+            ++outputs_opened;
+            return std::make_unique<Output>(*this);
+        };
+    }
+
+    int outputs_opened = 0;
+    std::vector<std::shared_ptr<const SoundClip>> played;
+
+  private:
+    class Output final : public SoundOutput {
+      public:
+        explicit Output(SoundRecord& record) : record_(record) {}
+        void play(std::shared_ptr<const SoundClip> clip) override {
+            record_.played.push_back(std::move(clip));
+        }
+
+      private:
+        SoundRecord& record_;
+    };
 };
 
 }  // namespace zantie::testing

@@ -110,8 +110,8 @@ class QtTextsTest : public QObject {
         QCOMPARE(texts.last(), QString::fromUtf8("↓"));
     }
 
-    // The main window with a draw, the settings window and a real question box: each object's
-    // role is named in Japanese, the announcer's notification too.
+    // The main window with a draw, its context menu, the settings window and a real question box:
+    // each object's role is named in Japanese, the announcer's notification too.
     void every_role_a_screen_reader_names_is_japanese() {
         zantie::testing::CallerFixture caller;
         caller.draw_once();
@@ -122,7 +122,7 @@ class QtTextsTest : public QObject {
                 windows << child;
             }
         }
-        QCOMPARE(windows.size(), 2);
+        QCOMPARE(windows.size(), 3);  // with the context menu
         QSet<QAccessible::Role> roles = roles_in(windows);
         const zantie::testing::BoxAnswerer answerer(
             [](bool) { return zantie::testing::CallerModel::Answer::no_button; },

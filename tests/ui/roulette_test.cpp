@@ -174,8 +174,10 @@ class RouletteTest : public QObject {
         zantie::TimerScheduler scheduler;
         zantie::testing::ScriptedMessageBoxes boxes;
         zantie::testing::RecordingDisplayAwake display;
+        zantie::testing::SoundRecord sound;
         auto root = std::make_unique<QWidget>();
-        auto caller = std::make_unique<zantie::BingoApp>(*root, random, scheduler, boxes, display);
+        auto caller = std::make_unique<zantie::BingoApp>(*root, random, scheduler, boxes, display,
+                                                         sound.factory());
         root->show();
         auto* draw_button = root->findChild<QPushButton*>(QStringLiteral("draw"));
         draw_button->click();

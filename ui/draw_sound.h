@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace zantie {
+
+// The caller's sounds are mono, 16-bit, at this rate.
+inline constexpr int SOUND_RATE = 48000;
+
+// The sound of one draw, made in memory: a short bright click as each of the roulette's twelve
+// frames shows, and a bell-like chime as the number settles. Its peak stays below -3 dBFS, and it
+// starts and ends in silence.
+std::vector<std::int16_t> render_draw_sound();
+
+}  // namespace zantie
