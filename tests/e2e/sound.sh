@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The room hears the draws: the real caller, real keys and a PulseAudio server of the test's own
+# with a null sink, whose monitor is recorded.
+#   recorded:  three draws by Space, each twelve clicks spaced as the roulette's frames and a chime
+#              as the number settles, nothing clipped; 効果音 switched off with the Menu key and
+#              Return, and two more draws are silent. Then, with the sound back on, the server
+#              stopped (SIGSTOP): three draws by Space happen as ever.
+#   no_server: no sound server at all: three draws by Space as ever, and at most one line of
+#              complaint.
+# usage: sound.sh PATH_TO_CALLER recorded|no_server
+source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/sound_server.sh"
+caller=$1
+command -v pulseaudio >/dev/null && command -v parec >/dev/null ||
+    { echo "SKIPPED: pulseaudio or parec is not installed" >&2; exit 77; }
+trap 'kill -CONT "$pulse_pid" 2>/dev/null || true; end_process "$recorder_pid"; end_process "$pulse_pid"; cleanup' EXIT
+onsets() { /usr/bin/python3 "$(dirname "$0")/sound_onsets.py" "$work_dir/room.raw" "$@"; }
+
+# Space draws, and the test waits for the board and then, as a host does, for the chime to
+# ring out before the next.
+# usage: draw_by_space DRAWN_AFTER
+draw_by_space() {
+    xdotool key space
+    expect_drawn "$1"
+    if [ -n "$recorder_pid" ]; then
+        wait_until onsets --rung-out || fail "the sound of draw $1 did not ring out"
+    fi
+}
+
+start_x
+start_window_manager
+case "$2" in
+    recorded)
+        start_sound_server
+        start_caller "$caller"
+        [ -n "$window_id" ] || fail "the main window did not appear"
+        xdotool windowactivate --sync "$window_id"
+        for drawn in 1 2 3; do draw_by_space "$drawn"; done
+        switch_sound
+        draw_by_space 4
+        draw_by_space 5
+        report=$(onsets 3 2>&1) || fail "what the room heard: $report"
+        echo "$report"
+        echo "three draws sounded as the roulette ran; with 効果音 off, two more were silent"
+
+        switch_sound
+        kill -STOP "$pulse_pid"
+        end_process "$recorder_pid"
+        recorder_pid=""
+        for drawn in 6 7 8; do draw_by_space "$drawn"; done
+        echo "PASSED: with the sound server stopped, Space drew three more as ever"
+        ;;
+    no_server)
+        export PULSE_SERVER="unix:$work_dir/no-server"
+        start_caller "$caller"
+        [ -n "$window_id" ] || fail "the main window did not appear"
+        xdotool windowactivate --sync "$window_id"
+        for drawn in 1 2 3; do draw_by_space "$drawn"; done
+        lines=$(grep -c '' "$work_dir/app.log" || true)
+        [ "$lines" -le 1 ] || fail "without a sound server the caller wrote $lines lines"
+        echo "PASSED: without a sound server Space drew three as ever, with $lines line of complaint"
+        ;;
+    *) fail "unknown case $2" ;;
+esac

@@ -1,0 +1,79 @@
+"""What a recording of the caller's sound holds (signed 16-bit little-endian, mono, 48 kHz).
+
+usage: sound_onsets.py RECORDING DRAWS   checks that the recording holds exactly DRAWS draws, each
+                                         twelve clicks spaced as the roulette's frames (45 + 8 i ms,
+                                         within 3 ms) and a chime one frame (133 ms, within 10 ms)
+                                         after the twelfth click, and nothing clipped; prints each
+                                         draw's onsets
+       sound_onsets.py RECORDING --rung-out   succeeds once the recording ends in 0.2 s of silence
+"""
+import array
+import sys
+
+RATE = 48000
+FRAMES = 12
+
+
+def samples_of(path):
+    samples = array.array("h")
+    with open(path, "rb") as recording:
+        data = recording.read()
+    samples.frombytes(data[: len(data) // 2 * 2])
+    return samples
+
+
+# Where sounds start: the first sample above a tenth of the peak after at least 5 ms below it.
+def onsets_ms(samples, peak):
+    onsets, quiet, quiet_needed = [], RATE // 200, RATE // 200
+    for i, sample in enumerate(samples):
+        if abs(sample) > peak // 10:
+            if quiet >= quiet_needed:
+                onsets.append(1000.0 * i / RATE)
+            quiet = 0
+        else:
+            quiet += 1
+    return onsets
+
+
+def check_draws(samples, draws):
+    peak = max((abs(s) for s in samples), default=0)
+    if peak == 0:
+        return ["the recording is silent"] if draws else []
+    problems = []
+    clipped = sum(1 for s in samples if abs(s) >= 32767)
+    if clipped:
+        problems.append(f"{clipped} samples clipped")
+    onsets = onsets_ms(samples, peak)
+    per_draw = FRAMES + 1
+    if len(onsets) != draws * per_draw:
+        problems.append(f"{len(onsets)} sounds began, not {draws * per_draw} ({draws} draws of "
+                        f"twelve clicks and a chime): {' '.join(f'{o:.1f}' for o in onsets)}")
+        return problems
+    for draw in range(draws):
+        group = onsets[draw * per_draw:(draw + 1) * per_draw]
+        start = group[0]
+        print(f"draw {draw + 1}: clicks at " +
+              " ".join(f"{o - start:.1f}" for o in group[:FRAMES]) +
+              f" ms, chime at {group[FRAMES] - start:.1f} ms")
+        for frame in range(FRAMES):
+            gap, due = group[frame + 1] - group[frame], 45 + 8 * frame
+            allowed = 10 if frame == FRAMES - 1 else 3
+            if abs(gap - due) > allowed:
+                what = "the chime" if frame == FRAMES - 1 else f"click {frame + 2}"
+                problems.append(f"draw {draw + 1}: {what} came {gap:.1f} ms after the sound "
+                                f"before it, not {due} ms (within {allowed} ms)")
+    return problems
+
+
+def main():
+    samples = samples_of(sys.argv[1])
+    if sys.argv[2] == "--rung-out":
+        tail = samples[-RATE // 5:]
+        sys.exit(0 if len(samples) >= RATE // 5 and max(abs(s) for s in tail) < 30 else 1)
+    problems = check_draws(samples, int(sys.argv[2]))
+    for problem in problems:
+        print(problem, file=sys.stderr)
+    sys.exit(1 if problems else 0)
+
+
+main()

@@ -1,0 +1,29 @@
+# Sourced after x_session.sh: a PulseAudio server of the test's own with one null sink, "room",
+# whose monitor is recorded, and the caller's switch of its sound.
+export XDG_RUNTIME_DIR="$work_dir/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+pulse_pid="" recorder_pid=""
+
+# The null sink may not rewind: a sink that rewinds to take a new stream at once gives its monitor
+# only what follows, and the recording would lose every clip's first tens of milliseconds.
+start_sound_server() {
+    export PULSE_SERVER="unix:$work_dir/pulse/native"
+    mkdir "$work_dir/pulse"
+    HOME="$work_dir/pulse" pulseaudio --daemonize=no -n --exit-idle-time=-1 --log-target=stderr \
+        --load="module-native-protocol-unix auth-anonymous=1 socket=$work_dir/pulse/native" \
+        --load="module-null-sink sink_name=room norewinds=1" 2>"$work_dir/pulse.log" &
+    pulse_pid=$!
+    wait_until pactl info >/dev/null 2>&1 || fail "PulseAudio did not start: $(cat "$work_dir/pulse.log")"
+    parec --device=room.monitor --format=s16le --rate=48000 --channels=1 --latency-msec=20 \
+        >"$work_dir/room.raw" 2>"$work_dir/parec.log" &
+    recorder_pid=$!
+}
+
+menu_open() { [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)" -ge 2 ]; }
+# The Menu key opens the window's context menu, and Return switches its one item, 効果音.
+switch_sound() {
+    xdotool key Menu
+    wait_until menu_open || fail "the Menu key opened no menu"
+    xdotool key Return
+    wait_until eval '! menu_open' || fail "Return did not close the menu"
+}
