@@ -128,7 +128,7 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
     // system gives back the windowed place: only the windowed size wholly on the screen will do.
     if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && stranded_) {
         if (window_.size() ==
-                fitted_size(stranded_size_, minimum_, available(), frame(), scale()) &&
+                fitted_size(stranded_size_, minimum_, available(), known_frame(), scale()) &&
             frame_inside_screen()) {
             stranded_ = false;
         } else {
@@ -147,8 +147,18 @@ void ScreenFit::on_screen_removed(const QScreen* screen) {
     }
 }
 
-bool ScreenFit::frame_inside_screen() const {
-    return available().contains(window_.frameGeometry());
+bool ScreenFit::frame_inside_screen() {
+    return available().contains(window_.geometry().marginsAdded(known_frame()));
+}
+
+// A window manager takes the frame off in full screen and puts it back only after the windowed
+// place: a window once framed is fitted with the frame it had.
+QMargins ScreenFit::known_frame() {
+    const QMargins now = frame();
+    if (!now.isNull()) {
+        last_frame_ = now;
+    }
+    return framed_ ? last_frame_ : now;
 }
 
 void ScreenFit::on_screen_changed() {
@@ -184,7 +194,7 @@ void ScreenFit::fit_minimum() {
 
 void ScreenFit::fit_into_screen(QSize wanted) {
     const QRect area = available();
-    const QMargins margins = frame();
+    const QMargins margins = known_frame();
     const QSize size = fitted_size(wanted, minimum_, area, margins, scale());
     if (size != window_.size()) {
         window_.resize(size);

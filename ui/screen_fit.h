@@ -63,7 +63,8 @@ class ScreenFit : public QObject {
     ScreenScale scale() const;
     void on_screen_changed();
     void on_screen_removed(const QScreen* screen);
-    bool frame_inside_screen() const;
+    bool frame_inside_screen();
+    QMargins known_frame();
     void fit_minimum();
     // Sizes the window to `wanted`, or as much of it as fits, and moves it, frame included, into
     // its screen's available area.
@@ -78,6 +79,7 @@ class ScreenFit : public QObject {
     bool screen_changed_ = false;  // a new screen, whose geometry has yet to arrive
     bool stranded_ = false;  // the monitor went away, and the window is not wholly on another yet
     QSize stranded_size_;    // the window's windowed size when it did
+    QMargins last_frame_;    // the frame the window manager last gave the window
 };
 
 }  // namespace zantie
