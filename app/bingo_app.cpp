@@ -34,10 +34,13 @@ BingoApp::BingoApp(QWidget& root, RandomSource& random, Scheduler& scheduler, Me
                      [this] { roulette_.reset(); });
     QObject::connect(&main_window_.fullscreen_button(), &QPushButton::clicked, &lifetime_,
                      [this] { main_window_.toggle_fullscreen(); });
-    roulette_.on_draw([this] { sounds_.draw_started(); });
+    roulette_.on_draw([this] {
+        display_hold_.set_game_running(true);
+        sounds_.draw_started();
+    });
+    roulette_.on_reset([this] { display_hold_.set_game_running(false); });
     QObject::connect(&main_window_.sound_action(), &QAction::toggled, &lifetime_,
                      [this](bool on) { sounds_.set_enabled(on); });
-    roulette_.on_game_running([this](bool running) { display_hold_.set_game_running(running); });
     main_window_.on_fullscreen(
         [this](bool fullscreen) { display_hold_.set_fullscreen(fullscreen); });
 }

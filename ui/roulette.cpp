@@ -23,7 +23,6 @@ void Roulette::start_draw() {
     animating_ = true;
     window_.set_drawing(true);
     pool_ = state_.undrawn();
-    game_running_(true);
     draw_started_();
     tick(0, scheduler_.now());
 }
@@ -60,7 +59,7 @@ void Roulette::reset() {
         return;
     }
     state_.clear_game();
-    game_running_(false);
+    reset_();
     window_.show_current(QStringLiteral("--"));
     window_.show_remaining(state_.remaining_count());
     window_.refresh(state_.drawn);

@@ -24,12 +24,9 @@ class Roulette {
     void reset();
 
     bool animating() const { return animating_; }
-    // Hears whether a game runs: from the start of its first draw until it is reset.
-    // Hears each draw as it starts; a refused draw is not one.
+    // Hear each draw as it starts (a refused draw is not one), and each reset that clears a game.
     void on_draw(std::function<void()> listener) { draw_started_ = std::move(listener); }
-    void on_game_running(std::function<void(bool)> listener) {
-        game_running_ = std::move(listener);
-    }
+    void on_reset(std::function<void()> listener) { reset_ = std::move(listener); }
 
   private:
     // Frame `frame` of the draw running now, due at `due`; the last one commits the draw.
@@ -44,7 +41,7 @@ class Roulette {
     int final_number_ = 0;   // the number of the draw running now
     std::vector<int> pool_;  // what its frames show: the numbers undrawn when it started
     std::function<void()> draw_started_ = [] {};
-    std::function<void(bool)> game_running_ = [](bool) {};
+    std::function<void()> reset_ = [] {};
     QObject lifetime_;  // context of every pending frame: none outlives this object
 };
 
