@@ -9,7 +9,7 @@ run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libxkbcommon-dev
     libxcb-screensaver0-dev  # the X screen saver held off during a game
-    qt6-multimedia-dev       # the draws' sound, through PulseAudio or PipeWire
+    libpulse-dev             # the draws' sound, through PulseAudio or PipeWire
     fonts-ipafont-gothic     # Japanese glyphs instead of boxes (small, and quick to load)
     qt6-translations-l10n    # Qt's own texts in Japanese: role and action names, key names
 )

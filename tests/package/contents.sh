@@ -27,7 +27,7 @@ declare -A depends_wanted=(
     ['^libqt6gui6 \(>= [0-9.]+\)$']="Qt Gui, from shlibdeps"
     ['^libqt6core6 \(>= [0-9.]+\)$']="Qt Core, from shlibdeps"
     ['^libqt6dbus6 \(>= [0-9.]+\)$']="Qt D-Bus, from shlibdeps"
-    ['^libqt6multimedia6 \(>= [0-9.]+\)$']="Qt Multimedia, from shlibdeps"
+    ['^libpulse0 \(>= [0-9.]+\)$']="PulseAudio's client library, from shlibdeps"
     ['^libxcb-screensaver0$']="the X screen saver extension, from shlibdeps"
     ['^libc6 \(>= [0-9.]+\)$']="the C library, from shlibdeps"
 )
