@@ -6,7 +6,7 @@
 #              Return, and two more draws are silent. Then, with the sound back on, the server
 #              stopped (SIGSTOP): three draws by Space happen as ever.
 #   no_server: no sound server at all: three draws by Space as ever, and at most one line of
-#              complaint.
+#              complaint. Then a server starts, and the next two draws are heard.
 # usage: sound.sh PATH_TO_CALLER recorded|no_server
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/sound_server.sh"
@@ -51,14 +51,21 @@ case "$2" in
         echo "PASSED: with the sound server stopped, Space drew three more as ever"
         ;;
     no_server)
-        export PULSE_SERVER="unix:$work_dir/no-server"
+        # Where the server will be, once it starts.
+        export PULSE_SERVER="unix:$work_dir/pulse/native"
         start_caller "$caller"
         [ -n "$window_id" ] || fail "the main window did not appear"
         xdotool windowactivate --sync "$window_id"
         for drawn in 1 2 3; do draw_by_space "$drawn"; done
         lines=$(grep -c '' "$work_dir/app.log" || true)
         [ "$lines" -le 1 ] || fail "without a sound server the caller wrote $lines lines"
-        echo "PASSED: without a sound server Space drew three as ever, with $lines line of complaint"
+        echo "without a sound server Space drew three as ever, with $lines line of complaint"
+
+        start_sound_server
+        draw_by_space 4
+        draw_by_space 5
+        report=$(onsets 2 2>&1) || fail "what the room heard once a server started: $report"
+        echo "PASSED: a sound server started later was heard from the next draw on"
         ;;
     *) fail "unknown case $2" ;;
 esac
