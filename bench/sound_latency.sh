@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# From Space to the first click: the caller on Xvfb with a window manager and a PulseAudio server
+# of its own with a null sink, DRAWS draws by Space, each timed from the key event to the first
+# sample above the noise on the sink's monitor. Prints the first draw (which opens the sound
+# device), the median and the slowest, and the server's own latencies, which a real sound device
+# adds to the figures.
+# usage: bench/sound_latency.sh PATH_TO_CALLER [DRAWS]   (default 20 draws, about a minute)
+set -euo pipefail
+here=$(dirname "$0")
+source "$here/../tests/e2e/x_session.sh"
+source "$here/../tests/e2e/sound_server.sh"
+trap 'end_process "$recorder_pid"; end_process "$pulse_pid"; cleanup' EXIT
+draws=${2:-20}
+start_x
+start_window_manager
+start_sound_server
+start_caller "$1"
+[ -n "$window_id" ] || fail "the main window did not appear"
+xdotool windowactivate --sync "$window_id"
+
+/usr/bin/python3 "$here/sound_latency.py" room.monitor "$draws" >"$work_dir/latencies"
+sort -n "$work_dir/latencies" | awk -v first="$(head -1 "$work_dir/latencies")" '
+    { v[NR] = $1 }
+    END {
+        median = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+        printf "Space to first click, %d draws: first %s ms, median %.1f ms, slowest %s ms (goal: median <= 50 ms)\n", NR, first, median, v[NR]
+    }'
+echo "the server's latencies (a real device adds its sink's):"
+pactl list sinks | sed -n 's/^\tLatency: \(.*\)/  null sink: \1/p'
+pactl list sink-inputs | sed -n 's/^\t\(Buffer\|Sink\) Latency: \(.*\)/  caller'"'"'s stream, \1: \2/p'
