@@ -11,21 +11,7 @@
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/sound_server.sh"
 caller=$1
-command -v pulseaudio >/dev/null && command -v parec >/dev/null ||
-    { echo "SKIPPED: pulseaudio or parec is not installed" >&2; exit 77; }
 trap 'kill -CONT "$pulse_pid" 2>/dev/null || true; end_process "$recorder_pid"; end_process "$pulse_pid"; cleanup' EXIT
-onsets() { /usr/bin/python3 "$(dirname "$0")/sound_onsets.py" "$work_dir/room.raw" "$@"; }
-
-# Space draws, and the test waits for the board and then, as a host does, for the chime to
-# ring out before the next.
-# usage: draw_by_space DRAWN_AFTER
-draw_by_space() {
-    xdotool key space
-    expect_drawn "$1"
-    if [ -n "$recorder_pid" ]; then
-        wait_until onsets --rung-out || fail "the sound of draw $1 did not ring out"
-    fi
-}
 
 start_x
 start_window_manager

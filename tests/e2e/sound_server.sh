@@ -1,5 +1,7 @@
 # Sourced after x_session.sh: a PulseAudio server of the test's own with one null sink, "room",
 # whose monitor is recorded, and the caller's switch of its sound.
+command -v pulseaudio >/dev/null && command -v parec >/dev/null ||
+    { echo "SKIPPED: pulseaudio or parec is not installed" >&2; exit 77; }
 export XDG_RUNTIME_DIR="$work_dir/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pulse_pid="" recorder_pid=""
@@ -26,4 +28,18 @@ switch_sound() {
     wait_until menu_open || fail "the Menu key opened no menu"
     xdotool key Return
     wait_until eval '! menu_open' || fail "Return did not close the menu"
+}
+
+# What the recording holds so far (see sound_onsets.py).
+onsets() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/sound_onsets.py" "$work_dir/room.raw" "$@"; }
+
+# Space draws, and the test waits for the board and then, as a host does, for the chime to
+# ring out before the next.
+# usage: draw_by_space DRAWN_AFTER
+draw_by_space() {
+    xdotool key space
+    expect_drawn "$1"
+    if [ -n "$recorder_pid" ]; then
+        wait_until onsets --rung-out || fail "the sound of draw $1 did not ring out"
+    fi
 }
