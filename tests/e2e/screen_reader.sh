@@ -9,6 +9,7 @@
 #  4. A whole card typed and saved at a typist's pace: each field is read by its place, Save closes
 #     the window, and the number that the Space on Save also draws is spoken; Orca's "where am I"
 #     on the mode selector speaks no English word.
+#  5. The window's menu: its item 効果音 is read with its state, on and then off.
 # Orca speaks Japanese, as a Japanese host's desktop has it; the caller runs in C.UTF-8, a locale
 # that names no language, and Qt's own texts (role and action names, key names) are Japanese still.
 # usage: screen_reader.sh PATH_TO_CALLER UNLOCK_KEYS...
@@ -173,3 +174,21 @@ printf 'Orca said after Save:\n'
 said_since_mark | sed 's/^/  /'
 says "Zantie Bingo Ver.1.00 フレーム" || fail "Orca did not present the main window after the Save"
 echo "PASSED: 4. a typed card is read field by field, and the Save and its draw are spoken"
+
+# The window's menu, opened by the Menu key: its one item is read by name with its state, which
+# Return switches. Orca 43 names the state in its own English ("checked"), and says nothing for
+# an item not checked; either way the two readings must differ.
+read_sound_item() {
+    mark
+    xdotool key Menu
+    wait_for_orca "効果音" || fail "Orca did not read the menu's item 効果音"
+    said_since_mark | grep -m1 -F "効果音"
+}
+sound_on=$(read_sound_item)
+xdotool key Return
+wait_until eval '! menu_open' || fail "Return did not close the menu"
+sound_off=$(read_sound_item)
+xdotool key Escape
+printf 'Orca read the menu item as "%s" with the sound on, "%s" with it off\n' "$sound_on" "$sound_off"
+[ "$sound_on" != "$sound_off" ] || fail "Orca read 効果音 alike on and off"
+echo "PASSED: 5. the menu's item 効果音 is read with its state"

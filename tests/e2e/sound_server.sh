@@ -21,7 +21,6 @@ start_sound_server() {
     recorder_pid=$!
 }
 
-menu_open() { [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)" -ge 2 ]; }
 # The Menu key opens the window's context menu, and Return switches its one item, 効果音.
 switch_sound() {
     xdotool key Menu

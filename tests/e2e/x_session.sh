@@ -307,6 +307,8 @@ end_process() {
     wait "$1" 2>/dev/null || true
 }
 
+# The caller shows a window beside its main one: its context menu, where no box is open.
+menu_open() { [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)" -ge 2 ]; }
 # True while a window of this exact title is shown.
 window_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
