@@ -3,20 +3,36 @@
 # of its own with a null sink, DRAWS draws by Space, each timed from the key event to the first
 # sample above the noise on the sink's monitor. Prints the first draw (which opens the sound
 # device), the median and the slowest, and the server's own latencies, which a real sound device
-# adds to the figures.
-# usage: bench/sound_latency.sh PATH_TO_CALLER [DRAWS]   (default 20 draws, about a minute)
+# adds to the figures. Given the Windows build's portable zip, the caller runs under Wine and plays
+# through Wine's PulseAudio driver.
+# usage: bench/sound_latency.sh PATH_TO_CALLER_OR_ZIP [DRAWS]   (default 20 draws, about a minute)
 set -euo pipefail
-here=$(dirname "$0")
-source "$here/../tests/e2e/x_session.sh"
-source "$here/../tests/e2e/sound_server.sh"
-trap 'end_process "$recorder_pid"; end_process "$pulse_pid"; cleanup' EXIT
+here=$(cd "$(dirname "$0")" && pwd)
 draws=${2:-20}
-start_x
-start_window_manager
-start_sound_server
-start_caller "$1"
-[ -n "$window_id" ] || fail "the main window did not appear"
-xdotool windowactivate --sync "$window_id"
+case "$1" in
+    *.zip)
+        zip=$(realpath "$1")
+        source "$here/../tests/windows/wine_session.sh"
+        source "$here/../tests/windows/windows_checks.sh"
+        source "$here/../tests/e2e/sound_server.sh"
+        trap 'wineserver -k 2>/dev/null || true; end_process "$recorder_pid"; end_process "$pulse_pid"; cleanup' EXIT
+        start_sound_server
+        start_wine
+        unpack_portable "$zip" "$work_dir/portable"
+        start_windows_caller "$caller"
+        ;;
+    *)
+        source "$here/../tests/e2e/x_session.sh"
+        source "$here/../tests/e2e/sound_server.sh"
+        trap 'end_process "$recorder_pid"; end_process "$pulse_pid"; cleanup' EXIT
+        start_x
+        start_window_manager
+        start_sound_server
+        start_caller "$1"
+        [ -n "$window_id" ] || fail "the main window did not appear"
+        xdotool windowactivate --sync "$window_id"
+        ;;
+esac
 
 /usr/bin/python3 "$here/sound_latency.py" room.monitor "$draws" >"$work_dir/latencies"
 sort -n "$work_dir/latencies" | awk -v first="$(head -1 "$work_dir/latencies")" '
