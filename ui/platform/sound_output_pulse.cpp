@@ -71,14 +71,9 @@ class Connection {
         if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) {
             return false;
         }
-        pa_context_state_t state;
-        while ((state = pa_context_get_state(context_)) != PA_CONTEXT_READY) {
-            if (!PA_CONTEXT_IS_GOOD(state)) {
-                return false;
-            }
-            pa_threaded_mainloop_wait(loop_);
-        }
-        return true;
+        return wait_until(
+            PA_CONTEXT_READY, [this] { return pa_context_get_state(context_); },
+            PA_CONTEXT_IS_GOOD);
     }
 
     // The server asks for more only when half a clip's room is free, and then the client has
@@ -103,9 +98,16 @@ class Connection {
                                        nullptr) < 0) {
             return false;
         }
-        pa_stream_state_t state;
-        while ((state = pa_stream_get_state(stream_)) != PA_STREAM_READY) {
-            if (!PA_STREAM_IS_GOOD(state)) {
+        return wait_until(
+            PA_STREAM_READY, [this] { return pa_stream_get_state(stream_); }, PA_STREAM_IS_GOOD);
+    }
+
+    // Waits on the event loop, which each change of state wakes, until READY or a failure.
+    template <typename State>
+    bool wait_until(State ready, const auto& current, int (*good)(State)) {
+        State state;
+        while ((state = current()) != ready) {
+            if (good(state) == 0) {
                 return false;
             }
             pa_threaded_mainloop_wait(loop_);
