@@ -6,7 +6,8 @@
 # by uia_ask.exe. Checked: each settled number is told once, as the notification "N番", and
 # nothing else is raised while draws run, the roulette included; nothing at all when no one
 # listens; the reset question, the settings window and its 入力エラー box read as windows with
-# their titles, their texts and the focused button.
+# their titles, their texts and the focused button; the context menu's check item reads with its
+# name and whether it is checked.
 # usage: screen_reader.sh PATH_TO_ZIP PATH_TO_STANDIN_DLL PATH_TO_UIA_ASK_EXE UNLOCK_KEYS...
 source "$(dirname "$0")/wine_session.sh"
 source "$(dirname "$0")/windows_checks.sh"
@@ -53,6 +54,7 @@ window_type=50032
 text_type=50020
 button_type=50000
 custom_type=50025
+menu_item_type=50011
 
 notifications() { grep -c '^notification ' "$uia_log" || true; }
 notifications_are() { [ "$(notifications)" -eq "$1" ]; }
@@ -78,6 +80,25 @@ told=$(sed -n "s/^notification 4 1 \"\([0-9]*\)番\" from $custom_type \"\1番\"
 [ "$(wc -l <<<"$told")" -eq 3 ] || fail "not every notification is \"N番\" from the announcer, of kind Other and ImportantMostRecent: $(cat "$uia_log")"
 [ "$told" = "$(drawn_numbers)" ] || fail "told $(echo $told), but the board shows $(echo $(drawn_numbers))"
 echo "each settled number was told once, as N番 from the announcer: $(echo $told)"
+
+# The context menu never comes in front: the screen reader asks the popup the caller shows.
+ask_menu() {
+    local before
+    before=$(wc -l <"$uia_log")
+    wait_until wine "$ask" popup || fail "the Menu key opened no menu"
+    tail -n +"$((before + 1))" "$uia_log" | grep '^tree '
+}
+xdotool key Menu
+tree=$(ask_menu)
+expect_element "$tree" "checked 効果音 item" "^tree [0-9]+ $menu_item_type \"効果音\" on( focused)?\$"
+xdotool key Return
+wait_until eval '! wine "$ask" popup' || fail "Return did not close the menu"
+xdotool key Menu
+tree=$(ask_menu)
+expect_element "$tree" "unchecked 効果音 item" "^tree [0-9]+ $menu_item_type \"効果音\" off( focused)?\$"
+xdotool key Escape
+wait_until eval '! wine "$ask" popup' || fail "Escape did not close the menu"
+echo "the context menu's 効果音 reads with its check, on and then off"
 
 xdotool mousemove --window "$window_id" "${reset_button[@]}" click 1
 ask_window リセット "the reset button asked nothing"

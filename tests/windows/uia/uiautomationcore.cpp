@@ -6,7 +6,8 @@
 //   notification <kind> <processing> "<text>" from <control type> "<name>"
 //   event <event id> from <control type> "<name>"
 //   property <property id> from <control type> "<name>"
-//   tree <depth> <control type> "<name>" [focused]    (for each request of a window's elements)
+//   tree <depth> <control type> "<name>" [on|off] [focused]    (for each request of a window's
+//                                                               elements; on or off: its toggle)
 //
 // ZANTIE_UIA_LISTENING=0 makes it say that no one listens.
 #include <windows.h>
@@ -22,6 +23,22 @@ namespace {
 constexpr PROPERTYID CONTROL_TYPE = 30003;
 constexpr PROPERTYID NAME = 30005;
 constexpr PROPERTYID HAS_KEYBOARD_FOCUS = 30008;
+constexpr PATTERNID TOGGLE_PATTERN = 10015;
+
+// The Toggle pattern's provider, which MinGW's headers do not declare: COM's C binding of it.
+const IID toggle_provider_id = {
+    0x56d00bd0, 0xc4f4, 0x433c, {0xa8, 0x36, 0x1a, 0x52, 0xa5, 0x7e, 0x08, 0x92}};
+struct ToggleProvider;
+struct ToggleProviderMethods {
+    HRESULT(STDMETHODCALLTYPE* QueryInterface)(ToggleProvider*, REFIID, void**);
+    ULONG(STDMETHODCALLTYPE* AddRef)(ToggleProvider*);
+    ULONG(STDMETHODCALLTYPE* Release)(ToggleProvider*);
+    HRESULT(STDMETHODCALLTYPE* Toggle)(ToggleProvider*);
+    HRESULT(STDMETHODCALLTYPE* get_ToggleState)(ToggleProvider*, int*);
+};
+struct ToggleProvider {
+    const ToggleProviderMethods* methods;
+};
 
 std::wstring environment(const wchar_t* name) {
     wchar_t value[1024];
@@ -92,13 +109,29 @@ bool has_focus(IRawElementProviderSimple* element) {
     return focused;
 }
 
+// " on" or " off" for an element with a toggle, such as a check item; nothing for others.
+std::string toggle_state(IRawElementProviderSimple* element) {
+    IUnknown* pattern = nullptr;
+    if (FAILED(element->GetPatternProvider(TOGGLE_PATTERN, &pattern)) || pattern == nullptr) {
+        return {};
+    }
+    ToggleProvider* toggle = nullptr;
+    int state = -1;
+    if (SUCCEEDED(pattern->QueryInterface(toggle_provider_id, reinterpret_cast<void**>(&toggle)))) {
+        toggle->methods->get_ToggleState(toggle, &state);
+        toggle->methods->Release(toggle);
+    }
+    pattern->Release();
+    return state == 1 ? " on" : state == 0 ? " off" : " toggle?";
+}
+
 void log_tree(IRawElementProviderFragment* fragment, int depth) {
     IRawElementProviderSimple* element = nullptr;
     if (FAILED(fragment->QueryInterface(__uuidof(IRawElementProviderSimple),
                                         reinterpret_cast<void**>(&element)))) {
         return;
     }
-    log_line("tree " + std::to_string(depth) + " " + describe(element) +
+    log_line("tree " + std::to_string(depth) + " " + describe(element) + toggle_state(element) +
              (has_focus(element) ? " focused" : ""));
     element->Release();
     IRawElementProviderFragment* child = nullptr;
