@@ -29,8 +29,10 @@ switch_sound() {
     wait_until eval '! menu_open' || fail "Return did not close the menu"
 }
 
-# What the recording holds so far (see sound_onsets.py).
-onsets() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/sound_onsets.py" "$work_dir/room.raw" "$@"; }
+# What a recording holds (see sound_onsets.py); onsets reads the whole of this test's so far.
+# usage: onsets_in RECORDING (DRAWS | --rung-out)
+onsets_in() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/sound_onsets.py" "$@"; }
+onsets() { onsets_in "$work_dir/room.raw" "$@"; }
 
 # Space draws, and the test waits for the board and then, as a host does, for the chime to
 # ring out before the next.
