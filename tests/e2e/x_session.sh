@@ -263,13 +263,13 @@ window_width() { xdotool getwindowgeometry "$window_id" | awk '/Geometry/ { spli
 width_is() { [ "$(window_width)" -eq "$1" ]; }
 
 # What the window manager and the window say of the main window, for a failure's message: where
-# it is, its states, its frame, whether it is mapped, its decorations, and which window has the
-# keyboard.
+# it is, its states, its frame, whether it is mapped, its decorations, its size hints, and which
+# window has the keyboard.
 window_state() {
     local focus
     focus=$(xdotool getwindowfocus getwindowname 2>&1) || true
     echo "at $(window_box "$window_id"); $(xprop -id "$window_id" _NET_WM_STATE _NET_FRAME_EXTENTS \
-        WM_STATE _MOTIF_WM_HINTS 2>&1 | tr -s '\n\t' '; ') keyboard: $focus"
+        WM_STATE _MOTIF_WM_HINTS WM_NORMAL_HINTS 2>&1 | tr -s '\n\t' '; ') keyboard: $focus"
 }
 
 # F11 fills the 1280-pixel screen, and Escape gives the 980-pixel window back.
