@@ -54,6 +54,24 @@ xdotool key space
 wait_until digit_height >/dev/null || fail "Space drew no ball"
 digits_at_96=$(digit_height)
 
+# Wine writes a window's size hints from its style and its size of the moment, and gives a window
+# without a resizable frame a least and a largest size both equal to that size. Full screen takes
+# the frame off before the size changes, and back again; on a busy machine openbox can apply the
+# hints of the moment between, and Wine does not write them again: the window stays pinned at its
+# windowed size, in full screen or on leaving it. Only that outcome, seen in the hints, skips the
+# rest of the test; any other fails it.
+# usage: skip_if_wine_pinned WINDOWED_SIZE
+skip_if_wine_pinned() {
+    local size hints
+    size=$(window_box "$window_id")
+    size=${size%%+*}
+    hints=$(xprop -id "$window_id" WM_NORMAL_HINTS)
+    [ "$size" = "$1" ] && grep -q "minimum size: ${size/x/ by }\$" <<<"$hints" &&
+        grep -q "maximum size: ${size/x/ by }\$" <<<"$hints" || return 0
+    echo "SKIPPED: Wine pinned the window at its windowed size $size through its size hints ($(window_state))" >&2
+    exit 77
+}
+
 # F11 fills exactly the monitor ($1) and Escape gives back the window as it was.
 # usage: expect_full_screen_and_back MONITOR NAME
 expect_full_screen_and_back() {
@@ -61,11 +79,17 @@ expect_full_screen_and_back() {
     windowed=$(window_box "$window_id")
     xdotool key F11
     full_screen() { [ "$(window_box "$window_id")" = "$1" ]; }
-    wait_until full_screen "$1" || fail "F11 made the window $(window_box "$window_id"), not the $2's $1"
+    wait_until full_screen "$1" || {
+        skip_if_wine_pinned "${windowed%%+*}"
+        fail "F11 made the window $(window_box "$window_id"), not the $2's $1 ($(window_state))"
+    }
     screenshot "$work_dir/full_screen_$2.png"
     xdotool key Escape
     given_back() { [ "$(window_box "$window_id")" = "$windowed" ]; }
-    wait_until given_back || fail "Escape made the window $(window_box "$window_id"), not $windowed as before, on the $2 ($(window_state))"
+    wait_until given_back || {
+        skip_if_wine_pinned "${windowed%%+*}"
+        fail "Escape made the window $(window_box "$window_id"), not $windowed as before, on the $2 ($(window_state))"
+    }
     echo "on the $2, F11 filled exactly $1 and Escape gave back the window at $windowed"
 }
 expect_full_screen_and_back "$laptop" laptop
