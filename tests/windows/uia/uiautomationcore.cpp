@@ -6,8 +6,8 @@
 //   notification <kind> <processing> "<text>" from <control type> "<name>"
 //   event <event id> from <control type> "<name>"
 //   property <property id> from <control type> "<name>"
-//   tree <depth> <control type> "<name>" [on|off] [focused]    (for each request of a window's
-//                                                               elements; on or off: its toggle)
+//   tree <depth> <control type> "<name>" [on|off|toggle?] [focused]    (for each request of a
+//       window's elements; on, off or toggle?: a toggle's state, toggle? when neither or unread)
 //
 // ZANTIE_UIA_LISTENING=0 makes it say that no one listens.
 #include <windows.h>
@@ -109,7 +109,8 @@ bool has_focus(IRawElementProviderSimple* element) {
     return focused;
 }
 
-// " on" or " off" for an element with a toggle, such as a check item; nothing for others.
+// " on", " off" or " toggle?" for an element with a toggle, such as a check item; nothing for
+// others.
 std::string toggle_state(IRawElementProviderSimple* element) {
     IUnknown* pattern = nullptr;
     if (FAILED(element->GetPatternProvider(TOGGLE_PATTERN, &pattern)) || pattern == nullptr) {
