@@ -32,8 +32,11 @@ ask_window_in_front() {
     local before
     before=$(wc -l <"$uia_log")
     wine "$ask" || fail "uia_ask.exe had no answer from the window in front"
-    tail -n +"$((before + 1))" "$uia_log" | grep '^tree '
+    elements_since "$before"
 }
+# The elements the stand-in logged after line BEFORE of its log.
+# usage: elements_since BEFORE
+elements_since() { tail -n +"$(($1 + 1))" "$uia_log" | grep '^tree '; }
 
 # Brings the shown window of this exact title in front and asks it as a screen reader would; sets
 # asked_id to the window and tree to its elements. Fails with WHAT_IF_MISSING when none is shown.
@@ -86,7 +89,7 @@ ask_menu() {
     local before
     before=$(wc -l <"$uia_log")
     wait_until wine "$ask" popup || fail "the Menu key opened no menu"
-    tail -n +"$((before + 1))" "$uia_log" | grep '^tree '
+    elements_since "$before"
 }
 xdotool key Menu
 tree=$(ask_menu)
