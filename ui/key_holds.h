@@ -19,8 +19,8 @@ class KeyHolds {
     void observe_press(int key, std::uint64_t timestamp, bool flagged_repeat,
                        std::optional<bool> window_system_repeat = std::nullopt);
     void observe_release(int key, std::uint64_t timestamp);
-    // The program has lost the keyboard: the releases of keys down now go elsewhere, so take them
-    // as released, lest a key's next press count as held.
+    // The keyboard has moved to another window, or away from the program: the releases of keys
+    // down may go elsewhere, so take them as released, lest a key's next press count as held.
     void forget_keys_down();
 
     // A press of `key` reaches a widget: records it, and tells whether it continues a hold whose

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QWindow>
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -48,6 +49,13 @@ KeyHookApplication::KeyHookApplication(int& argc, char** argv)
                     window_system_repeats_.forget();
                 }
             });
+    // A key's release goes to the window that has the keyboard when the key comes up, and after
+    // the keyboard moves on it may reach no window of ours: the settings window saved by Space
+    // closes on the press, and until the window manager activates the main window the release
+    // goes wherever the pointer is. Were the key still taken as down, its next press would count
+    // as held and draw nothing. A key really held shows again as a repeat, a release first.
+    connect(this, &QGuiApplication::focusWindowChanged, this,
+            [this] { holds_.forget_keys_down(); });
 }
 
 KeyHookApplication& KeyHookApplication::require() {

@@ -256,6 +256,31 @@ class KeyboardTest : public QObject {
         QCOMPARE(caller.state().drawn.size(), 2u);
     }
 
+    void a_press_after_its_last_release_went_astray_is_new_data() { add_route_rows(); }
+
+    // Space on 保存 closes the settings window on its press, and under X11 its release goes where
+    // the pointer is until the window manager activates the main window: it may reach no window
+    // of the caller. The next press of Space in the main window is a new one, and draws.
+    void a_press_after_its_last_release_went_astray_is_new() {
+        QFETCH(KeyRoute, route);
+        CallerFixture caller;
+        Dialog dialog = open_settings_window(caller);
+        dialog.fill_card();
+        dialog.save->setFocus();
+        const QString space = QStringLiteral("space");
+        key_down(dialog.window->windowHandle(), space, route);
+        QVERIFY(open_dialogs(caller.root).isEmpty());  // saved, closed, and drawing
+        caller.scheduler.run_all();
+        QCOMPARE(caller.state().drawn.size(), 1u);
+
+        show_and_activate(caller.root);
+        QWindow* window = caller.root.windowHandle();
+        key_down(window, space, route);
+        key_up(window, space, route);
+        caller.scheduler.run_all();
+        QCOMPARE(caller.state().drawn.size(), 2u);
+    }
+
     void windows_calls_a_press_new_though_its_release_was_lost_data() { add_route_rows(); }
 
     // Wine loses the release of a key whose press closes a window, and Qt for Windows, still
