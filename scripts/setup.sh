@@ -10,6 +10,7 @@ run_packages=(
     qt6-base-dev libxkbcommon-dev
     libxcb-screensaver0-dev  # the X screen saver held off during a game
     libpulse-dev             # the draws' sound, through PulseAudio or PipeWire
+    libspeechd-dev           # the numbers called aloud, through the desktop's speech service
     fonts-ipafont-gothic     # Japanese glyphs instead of boxes (small, and quick to load)
     qt6-translations-l10n    # Qt's own texts in Japanese: role and action names, key names
 )
