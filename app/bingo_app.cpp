@@ -1,5 +1,6 @@
 #include "app/bingo_app.h"
 
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,12 @@ std::vector<std::string> unlock_sequence() {
 // In this order: the game's defaults, the window and its layout (which shows the game), the
 // roulette, and last the keys.
 BingoApp::BingoApp(QWidget& root, RandomSource& random, Scheduler& scheduler, MessageBoxes& boxes,
-                   DisplayAwake& display, DrawSounds::OutputFactory make_sound_output)
+                   DisplayAwake& display, DrawSounds::OutputFactory make_sound_output,
+                   const VoiceServices& voice)
     : boxes_(boxes),
       display_hold_(display),
       sounds_(std::move(make_sound_output)),
+      voice_(voice.make_voice),
       state_(random),
       main_window_(root),
       roulette_(state_, main_window_, scheduler, boxes),
@@ -36,13 +39,41 @@ BingoApp::BingoApp(QWidget& root, RandomSource& random, Scheduler& scheduler, Me
                      [this] { main_window_.toggle_fullscreen(); });
     roulette_.on_draw([this] {
         display_hold_.set_game_running(true);
+        voice_.silence();
         sounds_.draw_started();
     });
-    roulette_.on_reset([this] { display_hold_.set_game_running(false); });
+    roulette_.on_settle([this](int number) { voice_.number_settled(number); });
+    roulette_.on_reset([this] {
+        display_hold_.set_game_running(false);
+        voice_.silence();
+    });
     QObject::connect(&main_window_.sound_action(), &QAction::toggled, &lifetime_,
                      [this](bool on) { sounds_.set_enabled(on); });
+    start_voice(voice);
     main_window_.on_fullscreen(
         [this](bool fullscreen) { display_hold_.set_fullscreen(fullscreen); });
+}
+
+// 読み上げ starts on, unless a screen reader runs: a blind host then hears each number once, from
+// the screen reader, and may switch the voice on. The voice is looked for once the event loop
+// runs, after the window is shown, on the voice's own thread.
+void BingoApp::start_voice(const VoiceServices& voice) {
+    QAction& item = main_window_.voice_action();
+    QObject::connect(&item, &QAction::toggled, &lifetime_,
+                     [this](bool on) { voice_.set_enabled(on); });
+    QObject::connect(&item, &QAction::triggered, &lifetime_, [this] { voice_chosen_ = true; });
+    voice.ask_screen_reader(lifetime_, [this](bool screen_reader) {
+        if (screen_reader && !voice_chosen_) {
+            main_window_.voice_action().setChecked(false);
+        }
+    });
+    QTimer::singleShot(0, &lifetime_, [this] {
+        voice_.look_for_voice([this](bool found) {
+            if (!found) {
+                main_window_.show_voice_missing();
+            }
+        });
+    });
 }
 
 void BingoApp::settings() {

@@ -9,6 +9,7 @@
 #include "ui/key_router.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
+#include "ui/number_voice.h"
 #include "ui/roulette.h"
 #include "ui/scheduler.h"
 
@@ -20,7 +21,8 @@ class BingoApp {
   public:
     // Builds the caller on `root`; `root` and the services must outlive the object.
     BingoApp(QWidget& root, RandomSource& random, Scheduler& scheduler, MessageBoxes& boxes,
-             DisplayAwake& display, DrawSounds::OutputFactory make_sound_output);
+             DisplayAwake& display, DrawSounds::OutputFactory make_sound_output,
+             const VoiceServices& voice);
     BingoApp(const BingoApp&) = delete;
     BingoApp& operator=(const BingoApp&) = delete;
 
@@ -31,14 +33,18 @@ class BingoApp {
     const BingoState& state() const { return state_; }
 
   private:
+    void start_voice(const VoiceServices& voice);
+
     MessageBoxes& boxes_;
     DisplayHold display_hold_;
     DrawSounds sounds_;
+    NumberVoice voice_;
     BingoState state_;
     MainWindow main_window_;
     Roulette roulette_;
     KeyRouter keys_;
-    QObject lifetime_;  // context of the buttons' connections: none outlives this object
+    bool voice_chosen_ = false;  // the host has switched 読み上げ: their choice stands
+    QObject lifetime_;           // context of the buttons' connections: none outlives this object
 };
 
 }  // namespace zantie

@@ -10,7 +10,9 @@
 #include "ui/key_hook_application.h"
 #include "ui/message_boxes.h"
 #include "ui/platform/display_awake.h"
+#include "ui/platform/screen_reader.h"
 #include "ui/platform/sound_output.h"
+#include "ui/platform/speech_voice.h"
 #include "ui/scheduler.h"
 
 int main(int argc, char** argv) {
@@ -23,7 +25,10 @@ int main(int argc, char** argv) {
     zantie::TimerScheduler scheduler;
     zantie::ModalMessageBoxes boxes;
     const std::unique_ptr<zantie::DisplayAwake> display = zantie::make_display_awake(root);
-    zantie::BingoApp app(root, random, scheduler, boxes, *display, zantie::make_sound_output);
+    const zantie::VoiceServices voice{zantie::make_speech_voice,
+                                      zantie::ask_whether_screen_reader_runs};
+    zantie::BingoApp app(root, random, scheduler, boxes, *display, zantie::make_sound_output,
+                         voice);
     root.show();
     return zantie::KeyHookApplication::exec();
 }

@@ -241,6 +241,9 @@ void MainWindow::build_context_menu() {
     sound_action_ = context_menu_->addAction(QStringLiteral("効果音"));
     sound_action_->setCheckable(true);
     sound_action_->setChecked(true);
+    voice_action_ = context_menu_->addAction(QStringLiteral("読み上げ"));
+    voice_action_->setCheckable(true);
+    voice_action_->setChecked(true);
     root_.setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(
         &root_, &QWidget::customContextMenuRequested, context_menu_,
@@ -255,6 +258,12 @@ void MainWindow::build_context_menu() {
 void MainWindow::open_context_menu(const QPoint& global_position) {
     context_menu_->popup(global_position);
     context_menu_->setActiveAction(sound_action_);
+}
+
+void MainWindow::show_voice_missing() {
+    voice_action_->setChecked(false);
+    voice_action_->setEnabled(false);
+    voice_action_->setText(QStringLiteral("読み上げ（日本語の音声がありません）"));
 }
 
 void MainWindow::toggle_fullscreen() {

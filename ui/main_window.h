@@ -33,6 +33,10 @@ class MainWindow {
     QPushButton& fullscreen_button() const { return *fullscreen_btn_; }
     // The 効果音 item of the window's context menu, checked while the draws sound.
     QAction& sound_action() const { return *sound_action_; }
+    // The 読み上げ item below it, checked while the settled numbers are called aloud.
+    QAction& voice_action() const { return *voice_action_; }
+    // The system has no Japanese voice: 読み上げ is off for the run, and says why.
+    void show_voice_missing();
 
     // Repaints every board cell and the recent strip from the history, oldest first.
     void refresh(const std::vector<int>& drawn);
@@ -78,6 +82,7 @@ class MainWindow {
     QPushButton* fullscreen_btn_ = nullptr;
     QMenu* context_menu_ = nullptr;
     QAction* sound_action_ = nullptr;
+    QAction* voice_action_ = nullptr;
     bool fullscreen_ = false;
     std::function<void(bool)> fullscreen_listener_ = [](bool) {};
     bool focus_parked_ = false;

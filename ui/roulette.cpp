@@ -47,6 +47,7 @@ void Roulette::commit() {
     animating_ = false;
     window_.set_drawing(false);
     window_.show_draw(final_number_, state_.remaining_count(), state_.drawn);
+    settled_(final_number_);
 }
 
 void Roulette::reset() {

@@ -24,8 +24,10 @@ class Roulette {
     void reset();
 
     bool animating() const { return animating_; }
-    // Hear each draw as it starts (a refused draw is not one), and each reset that clears a game.
+    // Hear each draw as it starts (a refused draw is not one), its number as it settles on the
+    // window, and each reset that clears a game.
     void on_draw(std::function<void()> listener) { draw_started_ = std::move(listener); }
+    void on_settle(std::function<void(int)> listener) { settled_ = std::move(listener); }
     void on_reset(std::function<void()> listener) { reset_ = std::move(listener); }
 
   private:
@@ -41,6 +43,7 @@ class Roulette {
     int final_number_ = 0;   // the number of the draw running now
     std::vector<int> pool_;  // what its frames show: the numbers undrawn when it started
     std::function<void()> draw_started_ = [] {};
+    std::function<void(int)> settled_ = [](int) {};
     std::function<void()> reset_ = [] {};
     QObject lifetime_;  // context of every pending frame: none outlives this object
 };

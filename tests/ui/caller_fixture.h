@@ -51,8 +51,9 @@ struct CallerFixture {
     ScriptedMessageBoxes boxes;
     RecordingDisplayAwake display;
     SoundRecord sound;
+    VoiceRecord voice;
     QWidget root;
-    BingoApp app{root, random, scheduler, boxes, display, sound.factory()};
+    BingoApp app{root, random, scheduler, boxes, display, sound.factory(), voice.services()};
 };
 
 // The QtTest main for our tests: the key hook needs the caller's application class.

@@ -8,10 +8,12 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "ui/draw_sounds.h"
 #include "ui/message_boxes.h"
+#include "ui/number_voice.h"
 #include "ui/platform/display_awake.h"
 #include "ui/scheduler.h"
 
@@ -117,6 +119,69 @@ class SoundRecord {
       private:
         SoundRecord& record_;
     };
+};
+
+// Records what the caller asks of its voice, on the voice's thread, and plays the system: whether
+// it has a Japanese voice, and, when the test says so, whether a screen reader runs.
+class VoiceRecord {
+  public:
+    VoiceServices services() {
+        return {[this] { return std::make_unique<Voice>(*this); },
+                [this](QObject& context, std::function<void(bool)> answer) {
+                    answer_context_ = &context;
+                    answer_ = std::move(answer);
+                }};
+    }
+
+    // The desktop answers whether a screen reader runs.
+    void answer_screen_reader(bool running) {
+        if (answer_context_ != nullptr) {
+            answer_(running);
+        }
+    }
+
+    // Every call so far, in order: "find", "say じゅうにばん", "silence".
+    std::vector<QString> calls() const {
+        const std::lock_guard lock(mutex_);
+        return calls_;
+    }
+    // The texts said so far.
+    std::vector<QString> said() const {
+        std::vector<QString> texts;
+        for (const QString& call : calls()) {
+            if (call.startsWith(QStringLiteral("say "))) {
+                texts.push_back(call.mid(4));
+            }
+        }
+        return texts;
+    }
+
+    bool japanese = true;  // read on the voice's thread, which starts with the event loop
+
+  private:
+    class Voice final : public SpeechVoice {
+      public:
+        explicit Voice(VoiceRecord& record) : record_(record) {}
+        bool find_japanese() override {
+            record_.add(QStringLiteral("find"));
+            return record_.japanese;
+        }
+        void say(const QString& text) override { record_.add(QStringLiteral("say ") + text); }
+        void silence() override { record_.add(QStringLiteral("silence")); }
+
+      private:
+        VoiceRecord& record_;
+    };
+
+    void add(const QString& call) {
+        const std::lock_guard lock(mutex_);
+        calls_.push_back(call);
+    }
+
+    mutable std::mutex mutex_;
+    std::vector<QString> calls_;
+    QPointer<QObject> answer_context_;
+    std::function<void(bool)> answer_;
 };
 
 }  // namespace zantie::testing

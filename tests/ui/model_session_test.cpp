@@ -554,9 +554,10 @@ class Session {
     zantie::ModalMessageBoxes boxes_;
     zantie::testing::RecordingDisplayAwake display_;
     zantie::testing::SoundRecord sound_;
+    zantie::testing::VoiceRecord voice_;
     QWidget root_;
     std::unique_ptr<zantie::BingoApp> app_ = std::make_unique<zantie::BingoApp>(
-        root_, caller_random_, scheduler_, boxes_, display_, sound_.factory());
+        root_, caller_random_, scheduler_, boxes_, display_, sound_.factory(), voice_.services());
     CallerModel model_;
     BoxAnswerer answerer_{[this](bool question) { return choose_answer(question); },
                           [this] { press_behind_box(); }};

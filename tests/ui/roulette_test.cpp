@@ -175,9 +175,10 @@ class RouletteTest : public QObject {
         zantie::testing::ScriptedMessageBoxes boxes;
         zantie::testing::RecordingDisplayAwake display;
         zantie::testing::SoundRecord sound;
+        zantie::testing::VoiceRecord voice;
         auto root = std::make_unique<QWidget>();
         auto caller = std::make_unique<zantie::BingoApp>(*root, random, scheduler, boxes, display,
-                                                         sound.factory());
+                                                         sound.factory(), voice.services());
         root->show();
         auto* draw_button = root->findChild<QPushButton*>(QStringLiteral("draw"));
         draw_button->click();

@@ -81,7 +81,7 @@ class SoundMenuTest : public QObject {
         QMenu* menu = context_menu(caller);
         QTest::mouseClick(caller.root.windowHandle(), Qt::RightButton, {}, QPoint(40, 40));
         QTRY_VERIFY(menu->isVisible());
-        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().size(), 2);  // 効果音, then 読み上げ
         QAction* item = menu->actions().front();
         QCOMPARE(item->text(), QStringLiteral("効果音"));
         QVERIFY(item->isCheckable() && item->isChecked());

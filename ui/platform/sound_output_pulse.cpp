@@ -1,17 +1,14 @@
 // On Linux, PulseAudio (or PipeWire's PulseAudio server) through its own client library, fed the
-// whole clip at once. Every call to the server may block, and a server may hang: they all run on a
-// thread of their own, and the GUI thread only hands clips over.
+// whole clip at once.
 #include <pulse/context.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
-#include <QDeadlineTimer>
-#include <QThread>
-#include <atomic>
+
 #include <cstdio>
 #include <memory>
 
 #include "ui/draw_sound.h"
-#include "ui/platform/sound_output.h"
+#include "ui/platform/sound_player.h"
 
 namespace zantie {
 
@@ -124,22 +121,21 @@ class Connection {
     pa_stream* stream_ = nullptr;
 };
 
-// Lives on the sound thread.
-class Player {
+class PulsePlayer final : public SoundPlayer {
   public:
-    void play(const SoundClip& clip) {
+    void play(std::shared_ptr<const SoundClip> clip) override {
         // A server gone since the last clip is looked for afresh, so one that comes back, or
         // starts later, is used again.
-        if (connection_ == nullptr || !connection_->play(clip)) {
+        if (connection_ == nullptr || !connection_->play(*clip)) {
             connection_ =
-                Connection::open(static_cast<std::uint32_t>(clip.size() * sizeof(clip[0])));
-            if (connection_ == nullptr || !connection_->play(clip)) {
+                Connection::open(static_cast<std::uint32_t>(clip->size() * sizeof(clip->front())));
+            if (connection_ == nullptr || !connection_->play(*clip)) {
                 failed();
             }
         }
     }
 
-    void close() { connection_.reset(); }
+    void close() override { connection_.reset(); }
 
   private:
     void failed() {
@@ -154,52 +150,10 @@ class Player {
     bool reported_ = false;
 };
 
-// What the GUI thread and the sound thread share, kept alive by whichever still needs it.
-struct SoundThreadState {
-    Player player;               // used on the sound thread only
-    std::atomic<int> latest{0};  // the turn of the latest clip handed over
-};
-
-class PulseSoundOutput final : public SoundOutput {
-  public:
-    PulseSoundOutput() {
-        thread_->setObjectName(QStringLiteral("sound"));
-        context_->moveToThread(thread_);
-        thread_->start();
-    }
-
-    // A thread stuck in a hung server cannot be joined: it is left to the process's end.
-    ~PulseSoundOutput() override {
-        QMetaObject::invokeMethod(context_, [state = state_] { state->player.close(); });
-        thread_->quit();
-        if (thread_->wait(QDeadlineTimer(1000))) {
-            delete context_;
-            delete thread_;
-        }
-    }
-    PulseSoundOutput(const PulseSoundOutput&) = delete;
-    PulseSoundOutput& operator=(const PulseSoundOutput&) = delete;
-
-    void play(std::shared_ptr<const SoundClip> clip) override {
-        const int turn = ++state_->latest;
-        QMetaObject::invokeMethod(context_, [state = state_, turn, clip = std::move(clip)] {
-            // Clips queued behind a hung server: only the latest still means anything.
-            if (turn == state->latest) {
-                state->player.play(*clip);
-            }
-        });
-    }
-
-  private:
-    QThread* thread_ = new QThread;
-    QObject* context_ = new QObject;  // the sound thread's calls run in its context
-    std::shared_ptr<SoundThreadState> state_ = std::make_shared<SoundThreadState>();
-};
-
 }  // namespace
 
-std::unique_ptr<SoundOutput> make_sound_output() {
-    return std::make_unique<PulseSoundOutput>();
+std::unique_ptr<SoundPlayer> make_sound_player() {
+    return std::make_unique<PulsePlayer>();
 }
 
 }  // namespace zantie

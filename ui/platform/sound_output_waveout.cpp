@@ -1,6 +1,8 @@
 // On Windows, the system's own waveOut, fed the whole clip at once; a new clip stops the one
-// playing. The device is opened at the first clip, and again after a failure, so a device plugged
-// in later is used from the next clip on.
+// playing. Its calls wait for the audio system (an endpoint that changes, a Bluetooth speaker that
+// goes away, Wine's driver for its server), so they run on the sound thread like any player's. The
+// device is opened at the first clip, and again after a failure, so a device plugged in later is
+// used from the next clip on.
 #include <qt_windows.h>
 // after windows.h, whose types it uses
 #include <mmsystem.h>
@@ -8,18 +10,18 @@
 #include <cstdio>
 
 #include "ui/draw_sound.h"
-#include "ui/platform/sound_output.h"
+#include "ui/platform/sound_player.h"
 
 namespace zantie {
 
 namespace {
 
-class WaveOutput final : public SoundOutput {
+class WavePlayer final : public SoundPlayer {
   public:
-    WaveOutput() = default;
-    ~WaveOutput() override { close(); }
-    WaveOutput(const WaveOutput&) = delete;
-    WaveOutput& operator=(const WaveOutput&) = delete;
+    WavePlayer() = default;
+    ~WavePlayer() override { close(); }
+    WavePlayer(const WavePlayer&) = delete;
+    WavePlayer& operator=(const WavePlayer&) = delete;
 
     void play(std::shared_ptr<const SoundClip> clip) override {
         if (device_ == nullptr && !open()) {
@@ -38,6 +40,14 @@ class WaveOutput final : public SoundOutput {
         prepared_ = true;
         if (waveOutWrite(device_, &header_, sizeof(header_)) != MMSYSERR_NOERROR) {
             failed();
+        }
+    }
+
+    void close() override {
+        if (device_ != nullptr) {
+            stop();
+            waveOutClose(device_);
+            device_ = nullptr;
         }
     }
 
@@ -67,14 +77,6 @@ class WaveOutput final : public SoundOutput {
         }
     }
 
-    void close() {
-        if (device_ != nullptr) {
-            stop();
-            waveOutClose(device_);
-            device_ = nullptr;
-        }
-    }
-
     void failed() {
         close();
         if (!reported_) {
@@ -92,8 +94,8 @@ class WaveOutput final : public SoundOutput {
 
 }  // namespace
 
-std::unique_ptr<SoundOutput> make_sound_output() {
-    return std::make_unique<WaveOutput>();
+std::unique_ptr<SoundPlayer> make_sound_player() {
+    return std::make_unique<WavePlayer>();
 }
 
 }  // namespace zantie

@@ -1,0 +1,104 @@
+// The settled numbers called aloud, and the 読み上げ item of the window's context menu: one
+// utterance per draw, after its number settles, stopped at the next draw and at a reset; off
+// where there is no Japanese voice, and at first where a screen reader speaks the numbers itself.
+#include <QMenu>
+#include <QtTest>
+#include <algorithm>
+
+#include "tests/ui/caller_fixture.h"
+#include "ui/number_reading.h"
+
+using zantie::testing::CallerFixture;
+
+namespace {
+
+QAction* voice_item(const CallerFixture& caller) {
+    return caller.root.findChild<QMenu*>(QStringLiteral("context_menu"))->actions().at(1);
+}
+
+// Runs the event loop until the voice has answered whether there is a Japanese voice.
+void wait_for_the_voice(const CallerFixture& caller) {
+    QTRY_VERIFY(!caller.voice.calls().empty());
+    QTest::qWait(0);  // the answer, posted back to the GUI thread
+}
+
+}  // namespace
+
+class VoiceMenuTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // Each settled number is said once, after the roulette (saying it stops what was said
+    // before), and a reset silences the voice. The voice is looked for once.
+    void each_settled_number_is_said_once() {
+        CallerFixture caller;
+        caller.draw_once();
+        const int number = caller.state().drawn.back();
+        QTRY_COMPARE(caller.voice.said().size(), 1u);
+        QCOMPARE(caller.voice.said().front(), zantie::number_reading(number));
+
+        caller.draw_once();
+        const int second = caller.state().drawn.back();
+        QTRY_COMPARE(caller.voice.said().size(), 2u);
+        caller.reset();
+        QTRY_COMPARE(caller.voice.calls().back(), QStringLiteral("silence"));
+        const std::vector<QString> calls = caller.voice.calls();
+        QCOMPARE(std::count(calls.begin(), calls.end(), QStringLiteral("find")), 1);
+        QCOMPARE(calls.front(), QStringLiteral("find"));
+        QCOMPARE(caller.voice.said().back(), zantie::number_reading(second));
+    }
+
+    void the_item_switches_the_voice() {
+        CallerFixture caller;
+        wait_for_the_voice(caller);
+        QAction* item = voice_item(caller);
+        QCOMPARE(item->text(), QStringLiteral("読み上げ"));
+        QVERIFY(item->isCheckable() && item->isChecked() && item->isEnabled());
+        item->trigger();
+        caller.draw_once();
+        caller.draw_once();
+        item->trigger();
+        caller.draw_once();
+        QTRY_COMPARE(caller.voice.said().size(), 1u);
+        QCOMPARE(caller.voice.said().front(), zantie::number_reading(caller.state().drawn.back()));
+    }
+
+    // Without a Japanese voice the item is off, disabled, and says why; nothing is ever said.
+    void without_a_japanese_voice_the_item_says_why() {
+        CallerFixture caller;
+        caller.voice.japanese = false;
+        wait_for_the_voice(caller);
+        QAction* item = voice_item(caller);
+        QTRY_VERIFY(!item->isEnabled());
+        QVERIFY(!item->isChecked());
+        QCOMPARE(item->text(), QStringLiteral("読み上げ（日本語の音声がありません）"));
+        caller.draw_once();
+        caller.draw_once();
+        QTest::qWait(50);  // a say would have been handed over at once
+        QCOMPARE(caller.voice.said().size(), 0u);
+    }
+
+    // A screen reader at the start: the voice starts off, so the host hears each number once;
+    // switched on, it speaks. A choice the host made before the answer came stands.
+    void a_screen_reader_starts_the_voice_off() {
+        {
+            CallerFixture caller;
+            caller.voice.answer_screen_reader(true);
+            QVERIFY(!voice_item(caller)->isChecked());
+            caller.draw_once();
+            voice_item(caller)->trigger();
+            caller.draw_once();
+            QTRY_COMPARE(caller.voice.said().size(), 1u);
+        }
+        {
+            CallerFixture caller;
+            voice_item(caller)->trigger();  // off
+            voice_item(caller)->trigger();  // on again, before the answer
+            caller.voice.answer_screen_reader(true);
+            QVERIFY(voice_item(caller)->isChecked());
+        }
+    }
+};
+
+ZANTIE_QTEST_MAIN(VoiceMenuTest)
+#include "voice_menu_test.moc"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace zantie {
+
+// The system's own Japanese voice, used from one thread of its own: any call may wait for the
+// speech service, or hang with it.
+class SpeechVoice {
+  public:
+    virtual ~SpeechVoice() = default;
+    // Connects to the speech service and chooses a voice that speaks Japanese; false where there
+    // is none (no service, or no Japanese voice in it). Asked once, before anything is said.
+    virtual bool find_japanese() = 0;
+    // Stops what this program's voice is saying, and starts saying `text` without waiting for it.
+    virtual void say(const QString& text) = 0;
+    // Stops what this program's voice is saying, and leaves nothing queued.
+    virtual void silence() = 0;
+};
+
+// This platform's voice; connects to nothing yet.
+std::unique_ptr<SpeechVoice> make_speech_voice();
+
+}  // namespace zantie

@@ -1,0 +1,101 @@
+// On Linux, speech-dispatcher: the service every Linux desktop and its screen reader speak
+// through. Whichever of its output modules has a Japanese voice speaks for the caller.
+#include <speech-dispatcher/libspeechd.h>
+
+#include <QByteArray>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "ui/platform/speech_voice.h"
+
+namespace zantie {
+
+namespace {
+
+struct ModuleVoice {
+    std::string module;
+    std::string voice;
+};
+
+bool is_japanese(const char* language) {
+    return language != nullptr &&
+           (std::string(language) == "ja" || std::string(language).rfind("ja-", 0) == 0 ||
+            std::string(language).rfind("ja_", 0) == 0);
+}
+
+class SpeechDispatcherVoice final : public SpeechVoice {
+  public:
+    SpeechDispatcherVoice() = default;
+    ~SpeechDispatcherVoice() override {
+        if (connection_ != nullptr) {
+            spd_close(connection_);
+        }
+    }
+    SpeechDispatcherVoice(const SpeechDispatcherVoice&) = delete;
+    SpeechDispatcherVoice& operator=(const SpeechDispatcherVoice&) = delete;
+
+    // The service's address comes from SPEECHD_ADDRESS, or is the desktop's default, where the
+    // library starts the service when none runs, as for a screen reader.
+    bool find_japanese() override {
+        char* error = nullptr;
+        connection_ =
+            spd_open2("zantie-bingo", "numbers", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
+        std::free(error);
+        if (connection_ == nullptr) {
+            return false;
+        }
+        const std::optional<ModuleVoice> found = japanese_voice();
+        if (!found || spd_set_output_module(connection_, found->module.c_str()) != 0 ||
+            spd_set_language(connection_, "ja") != 0 ||
+            spd_set_synthesis_voice(connection_, found->voice.c_str()) != 0) {
+            spd_close(connection_);
+            connection_ = nullptr;
+            return false;
+        }
+        return true;
+    }
+
+    void say(const QString& text) override {
+        spd_cancel(connection_);
+        spd_say(connection_, SPD_TEXT, text.toUtf8().constData());
+    }
+
+    void silence() override { spd_cancel(connection_); }
+
+  private:
+    // The first module, in the service's order, with a voice whose language is Japanese.
+    std::optional<ModuleVoice> japanese_voice() {
+        std::optional<ModuleVoice> found;
+        char** modules = spd_list_modules(connection_);
+        for (char** module = modules; module != nullptr && *module != nullptr && !found; ++module) {
+            if (spd_set_output_module(connection_, *module) != 0) {
+                continue;
+            }
+            SPDVoice** voices = spd_list_synthesis_voices(connection_);
+            for (SPDVoice** voice = voices; voice != nullptr && *voice != nullptr; ++voice) {
+                if (is_japanese((*voice)->language) && (*voice)->name != nullptr) {
+                    found = ModuleVoice{*module, (*voice)->name};
+                    break;
+                }
+            }
+            if (voices != nullptr) {
+                free_spd_voices(voices);
+            }
+        }
+        if (modules != nullptr) {
+            free_spd_modules(modules);
+        }
+        return found;
+    }
+
+    SPDConnection* connection_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<SpeechVoice> make_speech_voice() {
+    return std::make_unique<SpeechDispatcherVoice>();
+}
+
+}  // namespace zantie
