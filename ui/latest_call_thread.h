@@ -26,12 +26,12 @@ class LatestCallThread {
         thread_->start();
     }
 
-    // The thread gets a second to make its last call. One stuck in a hung service cannot be
-    // joined: it is left to the process's end, with what it uses.
+    // The thread gets 400 ms to make its last call, so the caller still ends within a second. One
+    // stuck in a hung service cannot be joined: it is left to the process's end, with what it uses.
     ~LatestCallThread() {
         call(std::move(last_call_));
         thread_->quit();
-        if (thread_->wait(QDeadlineTimer(1000))) {
+        if (thread_->wait(QDeadlineTimer(400))) {
             delete context_;
             delete thread_;
         }
