@@ -70,6 +70,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # host who listens would hear English words between the Japanese ones.
 # Shlibdeps appends the libraries' packages to this.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-ipafont-gothic, qt6-translations-l10n")
+# The numbers are called aloud through speech-dispatcher's Japanese voice, espeak-ng's here; the
+# caller runs without them, and says in its menu that the voice is missing.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The source tarball takes the tree as checked out, not the build folders that live inside it.
 # (Doubled escapes: the value is written into CPackSourceConfig.cmake and read back as a regex.)

@@ -37,6 +37,11 @@ for pattern in "${!depends_wanted[@]}"; do
         fail "Depends lacks ${depends_wanted[$pattern]} ($pattern)"
 done
 
+# Recommends: the speech service and its Japanese voice, which the caller runs without.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[ "$recommends" = "speech-dispatcher, speech-dispatcher-espeak-ng" ] ||
+    fail "Recommends is '$recommends', not the speech service and its Japanese voice"
+
 # Exactly these files: nothing missing, and no test, benchmark or build leftover shipped.
 expected_files=$(sort <<'LIST'
 usr/bin/zantie-bingo
