@@ -11,7 +11,7 @@
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/sound_server.sh"
 caller=$1
-trap 'kill -CONT "$pulse_pid" 2>/dev/null || true; end_process "$recorder_pid"; end_process "$pulse_pid"; cleanup' EXIT
+trap 'kill -CONT "$pulse_pid" 2>/dev/null || true; end_process "$recorder_pid"; cleanup' EXIT
 
 start_x
 start_window_manager

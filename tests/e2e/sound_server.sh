@@ -1,21 +1,16 @@
 # Sourced after x_session.sh: a PulseAudio server of the test's own with one null sink, "room",
 # whose monitor is recorded, and the caller's switch of its sound.
+source "$(dirname "${BASH_SOURCE[0]}")/pulse_server.sh"
 command -v pulseaudio >/dev/null && command -v parec >/dev/null ||
     { echo "SKIPPED: pulseaudio or parec is not installed" >&2; exit 77; }
 export XDG_RUNTIME_DIR="$work_dir/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pulse_pid="" recorder_pid=""
 
-# The null sink may not rewind: a sink that rewinds to take a new stream at once gives its monitor
-# only what follows, and the recording would lose every clip's first tens of milliseconds.
 start_sound_server() {
     export PULSE_SERVER="unix:$work_dir/pulse/native"
-    mkdir "$work_dir/pulse"
-    HOME="$work_dir/pulse" pulseaudio --daemonize=no -n --exit-idle-time=-1 --log-target=stderr \
-        --load="module-native-protocol-unix auth-anonymous=1 socket=$work_dir/pulse/native" \
-        --load="module-null-sink sink_name=room norewinds=1" 2>"$work_dir/pulse.log" &
-    pulse_pid=$!
-    wait_until pactl info >/dev/null 2>&1 || fail "PulseAudio did not start: $(cat "$work_dir/pulse.log")"
+    start_pulse_server "$work_dir/pulse" room
+    pulse_pid=$started_pulse_pid
     parec --device=room.monitor --format=s16le --rate=48000 --channels=1 --latency-msec=20 \
         >"$work_dir/room.raw" 2>"$work_dir/parec.log" &
     recorder_pid=$!

@@ -16,14 +16,32 @@ work_dir=$(mktemp -d)
 x_pid=""
 app_pid=""
 screen_reader_pids=()
+# Servers of the test's own (speech, sound), newest first, once the caller has ended: PulseAudio
+# aborts when it ends with a client still connected, and a speech server is one of its clients.
+server_pids=()
 cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -z "$app_pid" ] || shut_down "$app_pid"
     for pid in "${screen_reader_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    local i
+    for ((i = ${#server_pids[@]} - 1; i >= 0; i--)); do shut_down "${server_pids[$i]}"; done
     [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     [ -n "${ZANTIE_E2E_KEEP:-}" ] || rm -rf "$work_dir"
 }
 trap cleanup EXIT
+
+# Ends a process and waits for it: continued first, in case a test stopped it (SIGSTOP), or it
+# would never act on the signal; one that hangs and ignores it is killed after five seconds.
+shut_down() {
+    kill -CONT "$1" 2>/dev/null && kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 50); do running "$1" && sleep 0.1 || return 0; done
+    kill -KILL "$1" 2>/dev/null || true
+}
+# True while a process runs: it has ended once it is gone, or a zombie.
+running() {
+    local state
+    read -r _ _ state _ 2>/dev/null <"/proc/$1/stat" && [ "$state" != Z ]
+}
 
 # ZANTIE_E2E_SCREEN_READER=1 runs every test with Orca listening: start_x starts it, and the
 # caller starts with accessibility on. Orca writes what it speaks to $orca_log.
@@ -116,11 +134,13 @@ set_locale_env() {
 }
 
 # The accessibility bus, and Orca on it, given time to settle before the caller starts, as a
-# host's desktop would have them.
+# host's desktop would have them. Orca speaks through a speech server of the test's own, whose
+# stand-in voice logs and plays nothing: the tests read what Orca said from its debug output.
 start_screen_reader() {
     command -v orca >/dev/null || { echo "SKIPPED: Orca is not installed" >&2; exit 77; }
     locale_env=()
     [ -z "$screen_reader_locale" ] || set_locale_env "$screen_reader_locale"
+    start_speech_server log
     start_accessibility_bus
     env "${locale_env[@]}" /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_speech.py" \
         "$orca_log" >"$work_dir/orca.log" 2>&1 &
@@ -381,3 +401,6 @@ fail() {
     fi
     exit 1
 }
+
+# Orca's speech server, and any test's that speaks.
+source "$(dirname "${BASH_SOURCE[0]}")/speech_server.sh"
