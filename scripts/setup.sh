@@ -11,6 +11,7 @@ run_packages=(
     libxcb-screensaver0-dev  # the X screen saver held off during a game
     libpulse-dev             # the draws' sound, through PulseAudio or PipeWire
     libspeechd-dev           # the numbers called aloud, through the desktop's speech service
+    speech-dispatcher speech-dispatcher-espeak-ng  # the caller calls each number through the system's Japanese voice
     fonts-ipafont-gothic     # Japanese glyphs instead of boxes (small, and quick to load)
     qt6-translations-l10n    # Qt's own texts in Japanese: role and action names, key names
 )
@@ -35,6 +36,7 @@ test_packages=(
     stress-ng                # a busy machine for the held-key test
     xscreensaver libxss1 python3-gi  # a real screen saver service, and the X saver's state read by a test
     pulseaudio pulseaudio-utils  # a sound server of a test's own, and its recorder
+    espeak-ng                # its command line, for the tests that check what the voice reads
     valgrind                 # the leak check
     dpkg-dev file lintian desktop-file-utils appstream  # building and checking the .deb
     clang libclang-rt-14-dev  # the fuzz target: clang with its libFuzzer and sanitizer runtimes
