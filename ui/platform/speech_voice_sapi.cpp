@@ -6,6 +6,9 @@
 // after windows.h, whose types it uses
 #include <sapi.h>
 
+#include <QStringList>
+#include <algorithm>
+
 #include "ui/platform/speech_voice.h"
 
 namespace zantie {
@@ -34,6 +37,37 @@ class Held {
     Interface* pointer_ = nullptr;
 };
 
+// Whether a voice token's languages (hex LCIDs, "411" or "411;9") include Japanese. Asked of the
+// token itself: Wine's category hands out every voice, whatever language the query names.
+bool speaks_japanese(ISpObjectToken& token) {
+    Held<ISpDataKey> attributes;
+    LPWSTR languages = nullptr;
+    if (FAILED(token.OpenKey(L"Attributes", attributes.out())) ||
+        FAILED(attributes->GetStringValue(L"Language", &languages)) || languages == nullptr) {
+        return false;
+    }
+    const QStringList codes = QString::fromWCharArray(languages).split(u';');
+    CoTaskMemFree(languages);
+    return std::any_of(codes.begin(), codes.end(), [](const QString& code) {
+        bool hex = false;
+        return code.trimmed().toUInt(&hex, 16) == 0x411 && hex;
+    });
+}
+
+// The first voice token that speaks Japanese, or null.
+ISpObjectToken* japanese_token(IEnumSpObjectTokens& tokens) {
+    for (;;) {
+        ISpObjectToken* token = nullptr;
+        if (tokens.Next(1, &token, nullptr) != S_OK || token == nullptr) {
+            return nullptr;
+        }
+        if (speaks_japanese(*token)) {
+            return token;
+        }
+        token->Release();
+    }
+}
+
 class SapiVoice final : public SpeechVoice {
   public:
     SapiVoice() = default;
@@ -58,7 +92,7 @@ class SapiVoice final : public SpeechVoice {
                                        IID_ISpObjectTokenCategory, category.out_void())) &&
             SUCCEEDED(category->SetId(SPCAT_VOICES, FALSE)) &&
             SUCCEEDED(category->EnumTokens(L"Language=411", nullptr, tokens.out())) &&
-            tokens->Next(1, token.out(), nullptr) == S_OK &&
+            (*token.out() = japanese_token(*tokens.get())) != nullptr &&
             SUCCEEDED(CoCreateInstance(CLSID_SpVoice, nullptr, CLSCTX_ALL, IID_ISpVoice,
                                        voice->out_void())) &&
             SUCCEEDED((*voice)->SetVoice(token.get()));
