@@ -16,15 +16,18 @@ work_dir=$(mktemp -d)
 x_pid=""
 app_pid=""
 screen_reader_pids=()
-# Servers of the test's own (speech, sound), newest first, once the caller has ended: PulseAudio
-# aborts when it ends with a client still connected, and a speech server is one of its clients.
+# Servers of the test's own (speech, sound), newest first, once their clients have ended: Orca
+# speaks as it ends, and waits ten seconds for a speech server gone before; PulseAudio aborts when
+# it ends with a client still connected, and a speech server is one of its clients. An idle Orca
+# acts on SIGTERM only at its next event; the X server's end is one.
 server_pids=()
 cleanup() {
     [ -z "$app_pid" ] || shut_down "$app_pid"
     for pid in "${screen_reader_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null || true
+    for pid in "${screen_reader_pids[@]}"; do shut_down "$pid"; done
     local i
     for ((i = ${#server_pids[@]} - 1; i >= 0; i--)); do shut_down "${server_pids[$i]}"; done
-    [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     [ -n "${ZANTIE_E2E_KEEP:-}" ] || rm -rf "$work_dir"
 }
