@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# The real caller under Xvfb with a window manager, calling the numbers through a speech server
+# of the test's own.
+#   logged     a stand-in voice logs what it is asked to say: per draw by Space one utterance in
+#              Japanese, the reading of the number the board shows as latest, asked once it is on
+#              the board; a draw while it speaks cuts it short; nothing at start-up or on a reset,
+#              nor with 読み上げ switched off through the context menu by keys.
+#   no_server  no speech server at its address, and then one that is stopped (SIGSTOP): three
+#              draws by Space each end their roulette, nothing is spoken, and the caller ends at
+#              once when its window is closed.
+# usage: voice.sh PATH_TO_CALLER logged|no_server
+source "$(dirname "$0")/x_session.sh"
+caller=$1
+case=$2
+
+# The readings the caller gives its voice, 1 to 75, as a person reads them.
+readings=()
+ones=("" いち に さん よん ご ろく なな はち きゅう)
+for number in $(seq 75); do
+    tens=$((number / 10))
+    case $tens in
+        0) reading="" ;;
+        1) reading=じゅう ;;
+        *) reading="${ones[$tens]}じゅう" ;;
+    esac
+    readings[$number]="$reading${ones[$((number % 10))]}ばん"
+done
+
+# The board's cells in a fresh game, found by the undrawn cells' colour, in the board's order:
+# five a row, 1 at the top left. Sets cell_centres.
+find_board_cells() {
+    import -window "$window_id" "$work_dir/fresh.png"
+    mapfile -t cell_centres < <(convert "$work_dir/fresh.png" -crop "$board_box" +repage \
+        -fill black +opaque '#f0f0f0' -fill white -opaque '#f0f0f0' -morphology Erode Square:2 \
+        -colorspace gray -define connected-components:verbose=true -connected-components 8 null: |
+        awk '/gray\(255\)/ && $4 > 500 { split($3, c, ","); printf "%d %d\n", c[2], c[1] }' |
+        sort -n -k1,1 | awk '{ print int((NR - 1) / 5), $2, $1 }' |
+        sort -n -k1,1 -k2,2 | awk '{ print $2 "," $3 }')
+    [ "${#cell_centres[@]}" -eq 75 ] || fail "the board shows ${#cell_centres[@]} undrawn cells, not 75"
+}
+
+# The number whose cell shows the latest draw's colour, by the cell nearest its centre.
+latest_number() {
+    local centre
+    import -window "$window_id" "$work_dir/main.png"
+    centre=$(convert "$work_dir/main.png" -crop "$board_box" +repage \
+        -fill black +opaque '#303030' -fill white -opaque '#303030' -morphology Erode Square:2 \
+        -colorspace gray -define connected-components:verbose=true -connected-components 8 null: |
+        awk '/gray\(255\)/ && $4 > 500 { print $3; exit }')
+    [ -n "$centre" ] || return 1
+    printf '%s\n' "${cell_centres[@]}" | awk -v c="$centre" '
+        BEGIN { split(c, p, ",") }
+        { split($0, q, ","); d = (q[1] - p[1]) ^ 2 + (q[2] - p[2]) ^ 2
+          if (NR == 1 || d < best) { best = d; number = NR } }
+        END { print number }'
+}
+
+utterances() { grep -c '^start' "$speech_log" || true; }
+voice_done() {
+    wait_until eval 'grep -q "^end" <(tail -n 1 "$speech_log")' || fail "the voice did not end"
+}
+
+# Space draws; the board then shows the number, and the voice is asked to say its reading, in
+# Japanese, once and after the board shows it.
+expect_draw_called() {
+    local drawn=$1 before number line
+    before=$(utterances)
+    xdotool key space
+    expect_drawn "$drawn"
+    number=$(latest_number) || fail "no cell shows the latest draw"
+    wait_until eval '[ "$(utterances)" -gt "$before" ]' || fail "draw $drawn ($number) was not called"
+    line=$(grep '^start' "$speech_log" | tail -n 1)
+    [ "$(utterances)" -eq $((before + 1)) ] || fail "draw $drawn was called $(($(utterances) - before)) times"
+    [ "$(cut -f3 <<<"$line")" = ja ] || fail "draw $drawn was called in '$(cut -f3 <<<"$line")', not Japanese"
+    [ "$(cut -f4 <<<"$line")" = "${readings[$number]}" ] ||
+        fail "draw $drawn: the board shows $number, and the voice said '$(cut -f4 <<<"$line")'"
+    echo "draw $drawn: the board shows $number, and the voice said ${readings[$number]}"
+}
+
+case "$case" in
+logged)
+    start_x
+    start_window_manager
+    start_speech_server log
+    start_caller "$caller"
+    [ -n "$window_id" ] || fail "the main window did not appear"
+    xdotool windowactivate --sync "$window_id"
+    find_board_cells
+    # Whatever the caller says at start-up, it says within a second of its window.
+    sleep 1
+    [ "$(utterances)" -eq 0 ] || fail "the caller spoke at start-up: $(spoken_by_voice)"
+
+    expect_draw_called 1
+    voice_done
+
+    # A draw while the voice speaks (the stand-in takes 1.5 s) cuts it short: the next Space
+    # comes as soon as the call has begun, when the roulette is over.
+    xdotool key space
+    wait_until eval '[ "$(utterances)" -eq 2 ]' || fail "draw 2 was not called"
+    expect_draw_called 3
+    [ "$(awk '$1 == "start" { starts++ } $1 == "end" { ends++ } END { print starts - ends }' \
+        "$speech_log")" -ge 1 ] || fail "the third draw did not cut the second call short: $(cat "$speech_log")"
+    echo "a draw while the voice spoke cut it short"
+
+    # 読み上げ off, through the menu by keys: the Menu key, Down to 読み上げ, Return.
+    voice_done
+    xdotool key Menu
+    wait_until menu_open || fail "the Menu key opened no menu"
+    xdotool key Down Return
+    wait_until eval '! menu_open' || fail "Return did not close the menu"
+    before=$(utterances)
+    xdotool key space
+    expect_drawn 4
+    sleep 1  # a call is asked for at once once the number settles
+    [ "$(utterances)" -eq "$before" ] || fail "with 読み上げ off, the voice said $(spoken_by_voice | tail -n 1)"
+    echo "with 読み上げ off, nothing was said"
+
+    # 読み上げ on again, by keys: the next draw is called.
+    xdotool key Menu
+    wait_until menu_open || fail "the Menu key opened no menu"
+    xdotool key Down Return
+    wait_until eval '! menu_open' || fail "Return did not close the menu"
+    wait_until roulette_over || fail "the fourth roulette did not end"
+    expect_draw_called 5
+
+    # A reset, answered はい (Shift+Tab from the default いいえ): the voice stops, says nothing.
+    voice_done
+    before=$(utterances)
+    xdotool mousemove --window "$window_id" 320 571 click 1
+    wait_until window_shown 'リセット' || fail "the reset button asked nothing"
+    xdotool key shift+Tab space
+    expect_drawn 0
+    sleep 1
+    [ "$(utterances)" -eq "$before" ] || fail "the reset was called: $(spoken_by_voice | tail -n 1)"
+    echo "PASSED: each draw called once in Japanese, cut short by the next, silent when off and on a reset"
+    ;;
+no_server)
+    start_x
+    start_window_manager
+    # First no server at all: the address leads nowhere.
+    export SPEECHD_ADDRESS="unix_socket:$work_dir/no-speech.sock"
+    for server in none stopped; do
+        if [ "$server" = stopped ]; then
+            start_speech_server log
+            kill -STOP "$speech_pid"
+        fi
+        start_caller "$caller"
+        [ -n "$window_id" ] || fail "$server: the main window did not appear"
+        xdotool windowactivate --sync "$window_id"
+        for drawn in 1 2 3; do
+            xdotool key space
+            expect_drawn "$drawn"
+            wait_until roulette_over || fail "$server: roulette $drawn did not end"
+        done
+        echo "$server: three draws by Space"
+        [ ! -s "$speech_log" ] || fail "$server: the voice spoke: $(cat "$speech_log")"
+        started=$(date +%s%N)
+        xdotool key alt+F4
+        wait_until eval '! running "$app_pid"' || fail "$server: the caller did not end after Alt+F4"
+        ended=$((($(date +%s%N) - started) / 1000000))
+        echo "$server: the caller ended $ended ms after Alt+F4"
+        [ "$ended" -le 2000 ] || fail "$server: the caller took $ended ms to end"
+        app_pid=""
+    done
+    echo "PASSED: without a speech server, and with a stopped one, the draws keep their pace and the caller ends at once"
+    ;;
+*) fail "no case '$case'" ;;
+esac
