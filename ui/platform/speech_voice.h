@@ -13,7 +13,7 @@ class SpeechVoice {
     // Connects to the speech service and chooses a voice that speaks Japanese; false where there
     // is none (no service, or no Japanese voice in it). Asked once, before anything is said.
     virtual bool find_japanese() = 0;
-    // Stops what this program's voice is saying, and starts saying `text` without waiting for it.
+    // Starts saying `text` without waiting for it; the caller silences the voice first.
     virtual void say(const QString& text) = 0;
     // Stops what this program's voice is saying, and leaves nothing queued.
     virtual void silence() = 0;

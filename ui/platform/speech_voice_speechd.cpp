@@ -56,9 +56,12 @@ class SpeechDispatcherVoice final : public SpeechVoice {
         return true;
     }
 
+    // A message, as a screen reader's own words are: neither cuts the other short, so a host who
+    // has both on hears both (text would be dropped for whatever the screen reader says next).
+    // No cancel first: the service may drop the message that follows a cancel at once, and the
+    // draw's start has silenced the voice already.
     void say(const QString& text) override {
-        spd_cancel(connection_);
-        spd_say(connection_, SPD_TEXT, text.toUtf8().constData());
+        spd_say(connection_, SPD_MESSAGE, text.toUtf8().constData());
     }
 
     void silence() override { spd_cancel(connection_); }
