@@ -110,7 +110,10 @@ start_accessibility_bus() {
     fi
     eval "$(dbus-launch --sh-syntax)"
     screen_reader_pids+=("$DBUS_SESSION_BUS_PID")
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work_dir/at-spi.log" 2>&1 &
+    # Its settings (ScreenReaderEnabled among them, which a test may switch as a desktop does)
+    # are kept in memory, never in the machine's own: they would reach every later program.
+    GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately \
+        >"$work_dir/at-spi.log" 2>&1 &
     screen_reader_pids+=($!)
     wait_until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress >/dev/null 2>&1 || fail "the accessibility bus did not start"
