@@ -5,10 +5,13 @@
 #              Japanese, the reading of the number the board shows as latest, asked once it is on
 #              the board; a draw while it speaks cuts it short; nothing at start-up or on a reset,
 #              nor with 読み上げ switched off through the context menu by keys.
+#   with_orca  Orca runs, switched on as a desktop does (the accessibility bus's
+#              ScreenReaderEnabled), through the same speech server: 読み上げ starts off and Orca's
+#              "N番" is all that is said of a draw; switched on by keys, both are said.
 #   no_server  no speech server at its address, and then one that is stopped (SIGSTOP): three
 #              draws by Space each end their roulette, nothing is spoken, and the caller ends at
 #              once when its window is closed.
-# usage: voice.sh PATH_TO_CALLER logged|no_server
+# usage: voice.sh PATH_TO_CALLER logged|with_orca|no_server
 source "$(dirname "$0")/x_session.sh"
 caller=$1
 case=$2
@@ -133,6 +136,50 @@ logged)
     sleep 1
     [ "$(utterances)" -eq "$before" ] || fail "the reset was called: $(spoken_by_voice | tail -n 1)"
     echo "PASSED: each draw called once in Japanese, cut short by the next, silent when off and on a reset"
+    ;;
+with_orca)
+    screen_reader=1
+    start_x  # with the speech server's stand-in voice, and Orca speaking through it
+    # A desktop's switch for its screen reader; Orca itself only reads it.
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
+        string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
+        fail "the accessibility bus did not take ScreenReaderEnabled"
+    start_caller "$caller"
+    [ -n "$window_id" ] || fail "the main window did not appear"
+    xdotool windowactivate --sync "$window_id"
+    wait_until eval 'spoken | grep -q "Zantie Bingo"' || fail "Orca never presented the main window"
+    find_board_cells
+    for drawn in 1 2; do
+        if [ "$drawn" = 2 ]; then  # 読み上げ on, by keys, each once Orca has read the item
+            heard=$(spoken | wc -l)
+            xdotool key Menu
+            wait_until eval 'spoken | tail -n +$((heard + 1)) | grep -q 効果音' ||
+                fail "Orca did not read the menu's first item"
+            xdotool key Down
+            wait_until eval 'spoken | tail -n +$((heard + 1)) | grep -q 読み上げ' ||
+                fail "Orca did not read 読み上げ"
+            item=$(spoken | tail -n +$((heard + 1)) | grep 読み上げ | tail -n 1)
+            [ "$item" = "読み上げ." ] || fail "with Orca running, Orca read the item as '$item', not off"
+            xdotool key Return
+            wait_until eval '! menu_open' || fail "Return did not close the menu"
+        fi
+        xdotool key space
+        expect_drawn "$drawn"
+        number=$(latest_number) || fail "no cell shows the latest draw"
+        wait_until eval 'spoken | grep -Eq "(^| )${number}番"' || fail "Orca did not speak $number"
+        if [ "$drawn" = 1 ]; then
+            sleep 1  # a call is asked for at once once the number settles
+            ! spoken_by_voice | grep -qx "${readings[$number]}" ||
+                fail "with Orca running, the caller called $number itself too"
+            echo "draw 1: Orca spoke ${number}番, and the caller said nothing"
+        else
+            wait_until eval 'spoken_by_voice | grep -qx "${readings[$number]}"' ||
+                fail "with 読み上げ switched on, the caller did not call $number"
+            echo "draw 2: Orca spoke ${number}番, and the caller said ${readings[$number]}"
+        fi
+    done
+    echo "PASSED: with a screen reader on, 読み上げ starts off; switched on, both are heard"
     ;;
 no_server)
     start_x
