@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QtTest>
+#include <functional>
 
 #include "tests/ui/caller_fixture.h"
 #include "tests/ui/dialog_access.h"
@@ -40,6 +41,19 @@ Dialog open_settings_window(CallerFixture& caller) {
     Dialog dialog(open_dialogs(caller.root).back());
     show_and_activate(*dialog.window);
     return dialog;
+}
+
+// Saves a filled card by a press of Space on 保存 made by `press_space` (on the settings window),
+// whose release never comes: the window closes, and the press draws one ball.
+void save_by_space_without_release(CallerFixture& caller,
+                                   const std::function<void(QWindow*)>& press_space) {
+    Dialog dialog = open_settings_window(caller);
+    dialog.fill_card();
+    dialog.save->setFocus();
+    press_space(dialog.window->windowHandle());
+    QVERIFY(open_dialogs(caller.root).isEmpty());  // saved, closed, and drawing
+    caller.scheduler.run_all();
+    QCOMPARE(caller.state().drawn.size(), 1u);
 }
 
 // One row per road a key takes to the widgets: every key must do the same on each.
@@ -264,14 +278,9 @@ class KeyboardTest : public QObject {
     void a_press_after_its_last_release_went_astray_is_new() {
         QFETCH(KeyRoute, route);
         CallerFixture caller;
-        Dialog dialog = open_settings_window(caller);
-        dialog.fill_card();
-        dialog.save->setFocus();
         const QString space = QStringLiteral("space");
-        key_down(dialog.window->windowHandle(), space, route);
-        QVERIFY(open_dialogs(caller.root).isEmpty());  // saved, closed, and drawing
-        caller.scheduler.run_all();
-        QCOMPARE(caller.state().drawn.size(), 1u);
+        save_by_space_without_release(caller,
+                                      [&](QWindow* window) { key_down(window, space, route); });
 
         show_and_activate(caller.root);
         QWindow* window = caller.root.windowHandle();
@@ -289,14 +298,9 @@ class KeyboardTest : public QObject {
     void windows_calls_a_press_new_though_its_release_was_lost() {
         QFETCH(KeyRoute, route);
         CallerFixture caller;
-        Dialog dialog = open_settings_window(caller);
-        dialog.fill_card();
-        dialog.save->setFocus();
         const QString space = QStringLiteral("space");
-        windows_key_down(dialog.window->windowHandle(), space, false, false, route);
-        QVERIFY(open_dialogs(caller.root).isEmpty());  // saved, closed, and drawing
-        caller.scheduler.run_all();
-        QCOMPARE(caller.state().drawn.size(), 1u);
+        save_by_space_without_release(
+            caller, [&](QWindow* window) { windows_key_down(window, space, false, false, route); });
 
         show_and_activate(caller.root);
         QWindow* window = caller.root.windowHandle();
