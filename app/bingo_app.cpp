@@ -56,11 +56,14 @@ BingoApp::BingoApp(QWidget& root, RandomSource& random, Scheduler& scheduler, Me
 
 // 読み上げ starts on, unless a screen reader runs: a blind host then hears each number once, from
 // the screen reader, and may switch the voice on. The voice is looked for once the event loop
-// runs, after the window is shown, on the voice's own thread.
+// runs, after the window is shown, on the voice's own thread. While a voice calls the numbers,
+// the chime makes way for it.
 void BingoApp::start_voice(const VoiceServices& voice) {
     QAction& item = main_window_.voice_action();
-    QObject::connect(&item, &QAction::toggled, &lifetime_,
-                     [this](bool on) { voice_.set_enabled(on); });
+    QObject::connect(&item, &QAction::toggled, &lifetime_, [this](bool on) {
+        voice_.set_enabled(on);
+        update_chime();
+    });
     QObject::connect(&item, &QAction::triggered, &lifetime_, [this] { voice_chosen_ = true; });
     voice.ask_screen_reader(lifetime_, [this](bool screen_reader) {
         if (screen_reader && !voice_chosen_) {
@@ -69,11 +72,20 @@ void BingoApp::start_voice(const VoiceServices& voice) {
     });
     QTimer::singleShot(0, &lifetime_, [this] {
         voice_.look_for_voice([this](bool found) {
+            voice_missing_ = !found;
             if (!found) {
                 main_window_.show_voice_missing();
             }
+            update_chime();
         });
     });
+    update_chime();
+}
+
+// The chime makes way for the voice from the start, while the voice is looked for: a number
+// that settles meanwhile is called once it is found.
+void BingoApp::update_chime() {
+    sounds_.set_voice_calls(main_window_.voice_action().isChecked() && !voice_missing_);
 }
 
 void BingoApp::settings() {

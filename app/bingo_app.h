@@ -34,6 +34,7 @@ class BingoApp {
 
   private:
     void start_voice(const VoiceServices& voice);
+    void update_chime();
 
     MessageBoxes& boxes_;
     DisplayHold display_hold_;
@@ -43,8 +44,9 @@ class BingoApp {
     MainWindow main_window_;
     Roulette roulette_;
     KeyRouter keys_;
-    bool voice_chosen_ = false;  // the host has switched 読み上げ: their choice stands
-    QObject lifetime_;           // context of the buttons' connections: none outlives this object
+    bool voice_chosen_ = false;   // the host has switched 読み上げ: their choice stands
+    bool voice_missing_ = false;  // the voice answered that it has no Japanese
+    QObject lifetime_;            // context of the buttons' connections: none outlives this object
 };
 
 }  // namespace zantie

@@ -13,6 +13,11 @@ namespace {
 constexpr double PEAK = 0.6;  // -4.4 dBFS
 constexpr double CLICK_SECONDS = 0.012;
 constexpr double CHIME_SECONDS = 0.9;
+// Before a voice: a strike at half the level that fades by 22 dB in the 50 ms a voice takes to
+// begin.
+constexpr double SHORT_CHIME_SECONDS = 0.25;
+constexpr double SHORT_CHIME_LEVEL = 0.5;
+constexpr double SHORT_CHIME_DECAY = 0.02;
 
 double seconds_of(int sample) {
     return static_cast<double>(sample) / SOUND_RATE;
@@ -55,6 +60,11 @@ double chime(double t) {
     return sum * edges(t, CHIME_SECONDS, 0.003, 0.05);
 }
 
+double short_chime(double t) {
+    return SHORT_CHIME_LEVEL * std::exp(-t / SHORT_CHIME_DECAY) * chime(t) *
+           edges(t, SHORT_CHIME_SECONDS, 0.0, 0.05);
+}
+
 void add(std::vector<double>& mix, int start, double seconds, double (*sound)(double)) {
     const int length = samples_of(seconds);
     for (int i = 0; i < length; ++i) {
@@ -62,23 +72,30 @@ void add(std::vector<double>& mix, int start, double seconds, double (*sound)(do
     }
 }
 
-}  // namespace
-
-std::vector<std::int16_t> render_draw_sound() {
+std::vector<double> mix_of(ChimeTail tail) {
     const auto start_of = [](int frame) {
         return samples_of(static_cast<double>(roulette_frame_start(frame).count()) / 1000);
     };
     const int chime_start = start_of(ROULETTE_FRAMES);
-    std::vector<double> mix(static_cast<std::size_t>(chime_start + samples_of(CHIME_SECONDS)));
+    const bool rings_out = tail == ChimeTail::rings_out;
+    const double chime_seconds = rings_out ? CHIME_SECONDS : SHORT_CHIME_SECONDS;
+    std::vector<double> mix(static_cast<std::size_t>(chime_start + samples_of(chime_seconds)));
     for (int frame = 0; frame < ROULETTE_FRAMES; ++frame) {
         add(mix, start_of(frame), CLICK_SECONDS, click);
     }
-    add(mix, chime_start, CHIME_SECONDS, chime);
+    add(mix, chime_start, chime_seconds, rings_out ? chime : short_chime);
+    return mix;
+}
 
+}  // namespace
+
+std::vector<std::int16_t> render_draw_sound(ChimeTail tail) {
+    // Scaled as the ringing chime is, so the clicks sound alike either way.
     double loudest = 0;
-    for (double value : mix) {
+    for (double value : mix_of(ChimeTail::rings_out)) {
         loudest = std::max(loudest, std::abs(value));
     }
+    const std::vector<double> mix = mix_of(tail);
     std::vector<std::int16_t> samples(mix.size());
     std::transform(mix.begin(), mix.end(), samples.begin(), [loudest](double value) {
         return static_cast<std::int16_t>(std::lround(value / loudest * PEAK * 32767));

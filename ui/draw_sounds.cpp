@@ -1,7 +1,5 @@
 #include "ui/draw_sounds.h"
 
-#include "ui/draw_sound.h"
-
 namespace zantie {
 
 void DrawSounds::draw_started() {
@@ -10,9 +8,12 @@ void DrawSounds::draw_started() {
     }
     if (output_ == nullptr) {
         output_ = make_output_();
-        clip_ = std::make_shared<const SoundClip>(render_draw_sound());
     }
-    output_->play(clip_);
+    std::shared_ptr<const SoundClip>& clip = clips_.at(static_cast<std::size_t>(tail_));
+    if (clip == nullptr) {
+        clip = std::make_shared<const SoundClip>(render_draw_sound(tail_));
+    }
+    output_->play(clip);
 }
 
 }  // namespace zantie

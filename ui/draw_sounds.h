@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 
+#include "ui/draw_sound.h"
 #include "ui/platform/sound_output.h"
 
 namespace zantie {
@@ -19,6 +21,10 @@ class DrawSounds {
 
     bool enabled() const { return enabled_; }
     void set_enabled(bool enabled) { enabled_ = enabled; }
+    // Whether a voice calls each number as it settles, over the chime's tail.
+    void set_voice_calls(bool calls) {
+        tail_ = calls ? ChimeTail::makes_way_for_voice : ChimeTail::rings_out;
+    }
 
     // A draw has started: its whole sound goes to the output at once.
     void draw_started();
@@ -26,7 +32,8 @@ class DrawSounds {
   private:
     OutputFactory make_output_;
     std::unique_ptr<SoundOutput> output_;
-    std::shared_ptr<const SoundClip> clip_;
+    std::array<std::shared_ptr<const SoundClip>, 2> clips_;  // by ChimeTail, made when first played
+    ChimeTail tail_ = ChimeTail::rings_out;
     bool enabled_ = true;
 };
 

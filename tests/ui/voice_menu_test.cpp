@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "tests/ui/caller_fixture.h"
+#include "ui/draw_sound.h"
 #include "ui/number_reading.h"
 
 using zantie::testing::CallerFixture;
@@ -61,6 +62,28 @@ class VoiceMenuTest : public QObject {
         caller.draw_once();
         QTRY_COMPARE(caller.voice.said().size(), 1u);
         QCOMPARE(caller.voice.said().front(), zantie::number_reading(caller.state().drawn.back()));
+    }
+
+    // While the voice calls the numbers, the chime makes way for it; otherwise it rings out.
+    void the_chime_makes_way_while_the_voice_calls() {
+        const auto tail_of = [](const std::shared_ptr<const zantie::SoundClip>& clip) {
+            return *clip == zantie::render_draw_sound(zantie::ChimeTail::rings_out)
+                       ? zantie::ChimeTail::rings_out
+                       : zantie::ChimeTail::makes_way_for_voice;
+        };
+        CallerFixture caller;
+        wait_for_the_voice(caller);
+        caller.draw_once();
+        voice_item(caller)->trigger();
+        caller.draw_once();
+        QCOMPARE(tail_of(caller.sound.played.at(0)), zantie::ChimeTail::makes_way_for_voice);
+        QCOMPARE(tail_of(caller.sound.played.at(1)), zantie::ChimeTail::rings_out);
+
+        CallerFixture without_voice;
+        without_voice.voice.japanese = false;
+        wait_for_the_voice(without_voice);
+        without_voice.draw_once();
+        QCOMPARE(tail_of(without_voice.sound.played.at(0)), zantie::ChimeTail::rings_out);
     }
 
     // Without a Japanese voice the item is off, disabled, and says why; nothing is ever said.
