@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "ui/platform/speech_voice.h"
@@ -18,10 +19,8 @@ struct ModuleVoice {
     std::string voice;
 };
 
-bool is_japanese(const char* language) {
-    return language != nullptr &&
-           (std::string(language) == "ja" || std::string(language).rfind("ja-", 0) == 0 ||
-            std::string(language).rfind("ja_", 0) == 0);
+bool is_japanese(const std::string& language) {
+    return language == "ja" || language.rfind("ja-", 0) == 0 || language.rfind("ja_", 0) == 0;
 }
 
 class SpeechDispatcherVoice final : public SpeechVoice {
@@ -72,22 +71,42 @@ class SpeechDispatcherVoice final : public SpeechVoice {
         std::optional<ModuleVoice> found;
         char** modules = spd_list_modules(connection_);
         for (char** module = modules; module != nullptr && *module != nullptr && !found; ++module) {
-            if (spd_set_output_module(connection_, *module) != 0) {
-                continue;
-            }
-            SPDVoice** voices = spd_list_synthesis_voices(connection_);
-            for (SPDVoice** voice = voices; voice != nullptr && *voice != nullptr; ++voice) {
-                if (is_japanese((*voice)->language) && (*voice)->name != nullptr) {
-                    found = ModuleVoice{*module, (*voice)->name};
-                    break;
+            if (spd_set_output_module(connection_, *module) == 0) {
+                if (std::optional<std::string> voice = module_japanese_voice()) {
+                    found = ModuleVoice{*module, *std::move(voice)};
                 }
-            }
-            if (voices != nullptr) {
-                free_spd_voices(voices);
             }
         }
         if (modules != nullptr) {
             free_spd_modules(modules);
+        }
+        return found;
+    }
+
+    // The current module's first Japanese voice. Read from the service's own reply, one voice a
+    // line ("249-NAME<TAB>LANGUAGE<TAB>VARIANT"): espeak-ng lists some 13 000 voices, which the
+    // library's own list takes a second longer to build, while the first number may be settling.
+    std::optional<std::string> module_japanese_voice() {
+        char* reply = nullptr;
+        if (spd_execute_command_with_reply(connection_, "LIST SYNTHESIS_VOICES", &reply) != 0 ||
+            reply == nullptr) {
+            std::free(reply);
+            return std::nullopt;
+        }
+        std::optional<std::string> found;
+        std::istringstream lines(reply);
+        std::free(reply);
+        for (std::string line; !found && std::getline(lines, line);) {
+            if (line.rfind("249-", 0) != 0) {
+                continue;
+            }
+            std::istringstream fields(line.substr(4));
+            std::string name;
+            std::string language;
+            if (std::getline(fields, name, '\t') && std::getline(fields, language, '\t') &&
+                is_japanese(language)) {
+                found = name;
+            }
         }
         return found;
     }
