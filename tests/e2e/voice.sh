@@ -8,13 +8,19 @@
 #   with_orca  Orca runs, switched on as a desktop does (the accessibility bus's
 #              ScreenReaderEnabled), through the same speech server: 読み上げ starts off and Orca's
 #              "N番" is all that is said of a draw; switched on by keys, both are said.
+#   recorded   the real espeak-ng voice and the caller's sound play into one null sink, recorded
+#              as the room hears them: each call begins within 400 ms of the number settling,
+#              its first 100 ms at least 6 dB louder than what still rings of the chime, and it
+#              ends before a draw made 3 s after the settle begins. The caller's own clip, from
+#              DRAW_SOUND_CLIP, is taken away from the recording to leave the voice.
 #   no_server  no speech server at its address, and then one that is stopped (SIGSTOP): three
 #              draws by Space each end their roulette, nothing is spoken, and the caller ends at
 #              once when its window is closed.
-# usage: voice.sh PATH_TO_CALLER logged|with_orca|no_server
+# usage: voice.sh PATH_TO_CALLER logged|with_orca|recorded|no_server DRAW_SOUND_CLIP
 source "$(dirname "$0")/x_session.sh"
 caller=$1
 case=$2
+clip_maker=$3
 
 # The readings the caller gives its voice, 1 to 75, as a person reads them.
 readings=()
@@ -180,6 +186,37 @@ with_orca)
         fi
     done
     echo "PASSED: with a screen reader on, 読み上げ starts off; switched on, both are heard"
+    ;;
+recorded)
+    start_x
+    start_window_manager
+    start_speech_server espeak-ng
+    # The caller sounds where the voice speaks, as in a room.
+    export PULSE_SERVER=$speech_pulse_server
+    parec --device=voice.monitor --format=s16le --rate=48000 --channels=1 --latency-msec=20 \
+        >"$work_dir/room.raw" 2>"$work_dir/parec.log" &
+    server_pids+=($!)
+    "$clip_maker" makes_way_for_voice >"$work_dir/making_way.raw"
+    "$clip_maker" rings_out >"$work_dir/ringing.raw"
+    start_caller "$caller"
+    [ -n "$window_id" ] || fail "the main window did not appear"
+    xdotool windowactivate --sync "$window_id"
+    # Three draws, each by a host who waits 3 s after the number settles before the next.
+    for drawn in 1 2 3; do
+        xdotool key space
+        expect_drawn "$drawn"
+        wait_until roulette_over || fail "roulette $drawn did not end"
+        sleep 3
+    done
+    report=$(/usr/bin/python3 "$(dirname "$0")/voice_over_chime.py" "$work_dir/room.raw" \
+        "$work_dir/making_way.raw" "$work_dir/ringing.raw" 3) || fail "what the room heard: $report"
+    awk '{ printf "draw %d: the voice began %s ms after the number settled, %s dB over a chime that %s\n",
+        NR, $1, $2, $3 == "makes_way" ? "made way" : "rang out" }' <<<"$report"
+    # The first draw may come while the caller still looks for its voice (espeak-ng lists some
+    # 13 000 voices): it is called once the voice is found, over a chime that rang out.
+    awk 'NR > 1 && ($1 > 400 || $2 < 6 || $3 != "makes_way") { exit 1 }' <<<"$report" ||
+        fail "once the voice is found, each call must begin within 400 ms of the settle, at least 6 dB over a chime that makes way"
+    echo "PASSED: each number called, within 400 ms of its settle and over the chime once the voice is found, and done before the next draw"
     ;;
 no_server)
     start_x
