@@ -11,32 +11,15 @@
 # usage: screen_reader.sh PATH_TO_ZIP PATH_TO_STANDIN_DLL PATH_TO_UIA_ASK_EXE UNLOCK_KEYS...
 source "$(dirname "$0")/wine_session.sh"
 source "$(dirname "$0")/windows_checks.sh"
+source "$(dirname "$0")/uia_checks.sh"
 zip=$(realpath "$1")
 standin=$(realpath "$2")
 ask=$(realpath "$3")
 shift 3
 start_wine
 
-# The stand-in replaces Wine's placeholder where Qt loads UI Automation from: the system folder.
-cp "$standin" "$WINEPREFIX/drive_c/windows/system32/uiautomationcore.dll"
-export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;uiautomationcore=n"
-uia_log="$work_dir/uia.log"
-: >"$uia_log"
-ZANTIE_UIA_LOG=$(winepath -w "$uia_log")
-export ZANTIE_UIA_LOG
+use_uia_standin "$standin" "$ask"
 unpack_portable "$zip" "$work_dir/portable"
-
-# A screen reader asks the window in front for its elements; the caller's UI Automation is on
-# from then on. Prints the elements the stand-in logged for that question.
-ask_window_in_front() {
-    local before
-    before=$(wc -l <"$uia_log")
-    wine "$ask" || fail "uia_ask.exe had no answer from the window in front"
-    elements_since "$before"
-}
-# The elements the stand-in logged after line BEFORE of its log.
-# usage: elements_since BEFORE
-elements_since() { tail -n +"$(($1 + 1))" "$uia_log" | grep '^tree '; }
 
 # Brings the shown window of this exact title in front and asks it as a screen reader would; sets
 # asked_id to the window and tree to its elements. Fails with WHAT_IF_MISSING when none is shown.
@@ -46,18 +29,6 @@ ask_window() {
     xdotool windowactivate --sync "$asked_id"
     tree=$(ask_window_in_front)
 }
-
-# usage: expect_element TREE DESCRIPTION PATTERN
-expect_element() {
-    grep -Eq "$3" <<<"$1" || fail "no $2 among the elements: $1"
-}
-
-# UI Automation's control types, as numbers.
-window_type=50032
-text_type=50020
-button_type=50000
-custom_type=50025
-menu_item_type=50011
 
 notifications() { grep -c '^notification ' "$uia_log" || true; }
 notifications_are() { [ "$(notifications)" -eq "$1" ]; }
@@ -84,23 +55,16 @@ told=$(sed -n "s/^notification 4 1 \"\([0-9]*\)番\" from $custom_type \"\1番\"
 [ "$told" = "$(drawn_numbers)" ] || fail "told $(echo $told), but the board shows $(echo $(drawn_numbers))"
 echo "each settled number was told once, as N番 from the announcer: $(echo $told)"
 
-# The context menu never comes in front: the screen reader asks the popup the caller shows.
-ask_menu() {
-    local before
-    before=$(wc -l <"$uia_log")
-    wait_until wine "$ask" popup || fail "the Menu key opened no menu"
-    elements_since "$before"
-}
 xdotool key Menu
 tree=$(ask_menu)
 expect_element "$tree" "checked 効果音 item" "^tree [0-9]+ $menu_item_type \"効果音\" on( focused)?\$"
 xdotool key Return
-wait_until eval '! wine "$ask" popup' || fail "Return did not close the menu"
+wait_until menu_closed || fail "Return did not close the menu"
 xdotool key Menu
 tree=$(ask_menu)
 expect_element "$tree" "unchecked 効果音 item" "^tree [0-9]+ $menu_item_type \"効果音\" off( focused)?\$"
 xdotool key Escape
-wait_until eval '! wine "$ask" popup' || fail "Escape did not close the menu"
+wait_until menu_closed || fail "Escape did not close the menu"
 echo "the context menu's 効果音 reads with its check, on and then off"
 
 xdotool mousemove --window "$window_id" "${reset_button[@]}" click 1

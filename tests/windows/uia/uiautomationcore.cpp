@@ -6,8 +6,9 @@
 //   notification <kind> <processing> "<text>" from <control type> "<name>"
 //   event <event id> from <control type> "<name>"
 //   property <property id> from <control type> "<name>"
-//   tree <depth> <control type> "<name>" [on|off|toggle?] [focused]    (for each request of a
-//       window's elements; on, off or toggle?: a toggle's state, toggle? when neither or unread)
+//   tree <depth> <control type> "<name>" [on|off|toggle?] [focused] [disabled]    (for each
+//       request of a window's elements; on, off or toggle?: a toggle's state, toggle? when neither
+//       or unread)
 //
 // ZANTIE_UIA_LISTENING=0 makes it say that no one listens.
 #include <windows.h>
@@ -17,12 +18,15 @@
 
 #include <string>
 
+#include "tests/windows/standin_log.h"
+
 namespace {
 
 // UI Automation's numbers for what the log names.
 constexpr PROPERTYID CONTROL_TYPE = 30003;
 constexpr PROPERTYID NAME = 30005;
 constexpr PROPERTYID HAS_KEYBOARD_FOCUS = 30008;
+constexpr PROPERTYID IS_ENABLED = 30010;
 constexpr PATTERNID TOGGLE_PATTERN = 10015;
 
 // The Toggle pattern's provider, which MinGW's headers do not declare: COM's C binding of it.
@@ -40,44 +44,13 @@ struct ToggleProvider {
     const ToggleProviderMethods* methods;
 };
 
-std::wstring environment(const wchar_t* name) {
-    wchar_t value[1024];
-    const DWORD length = GetEnvironmentVariableW(name, value, 1024);
-    return length > 0 && length < 1024 ? std::wstring(value, length) : std::wstring();
-}
-
-std::string utf8(const std::wstring& text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
-                        nullptr, nullptr);
-    return out;
-}
-
 void log_line(const std::string& line) {
-    const std::wstring path = environment(L"ZANTIE_UIA_LOG");
-    if (path.empty()) {
-        return;
-    }
-    const HANDLE file =
-        CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return;
-    }
-    const std::string text = line + "\n";
-    DWORD written = 0;
-    WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    CloseHandle(file);
+    standin::log_line(L"ZANTIE_UIA_LOG", line);
 }
 
 std::string quoted(BSTR text) {
     std::string out(1, '"');
-    out += utf8(text != nullptr ? std::wstring(text, SysStringLen(text)) : std::wstring());
+    out += standin::utf8(text != nullptr ? std::wstring(text, SysStringLen(text)) : std::wstring());
     out += '"';
     return out;
 }
@@ -100,13 +73,14 @@ std::string describe(IRawElementProviderSimple* element) {
     return text;
 }
 
-bool has_focus(IRawElementProviderSimple* element) {
-    VARIANT focus;
-    VariantInit(&focus);
-    element->GetPropertyValue(HAS_KEYBOARD_FOCUS, &focus);
-    const bool focused = focus.vt == VT_BOOL && focus.boolVal != VARIANT_FALSE;
-    VariantClear(&focus);
-    return focused;
+// A true-or-false property of an element: 1 or 0, or -1 where it gives none.
+int boolean_property(IRawElementProviderSimple* element, PROPERTYID property) {
+    VARIANT value;
+    VariantInit(&value);
+    element->GetPropertyValue(property, &value);
+    const int answer = value.vt != VT_BOOL ? -1 : value.boolVal != VARIANT_FALSE ? 1 : 0;
+    VariantClear(&value);
+    return answer;
 }
 
 // " on", " off" or " toggle?" for an element with a toggle, such as a check item; nothing for
@@ -133,7 +107,9 @@ void log_tree(IRawElementProviderFragment* fragment, int depth) {
         return;
     }
     log_line("tree " + std::to_string(depth) + " " + describe(element) + toggle_state(element) +
-             (has_focus(element) ? " focused" : ""));
+             (boolean_property(element, HAS_KEYBOARD_FOCUS) == 1 ? " focused" : "") +
+             // An element that says nothing of it is enabled, as UI Automation takes it.
+             (boolean_property(element, IS_ENABLED) == 0 ? " disabled" : ""));
     element->Release();
     IRawElementProviderFragment* child = nullptr;
     fragment->Navigate(NavigateDirection_FirstChild, &child);
@@ -151,7 +127,7 @@ void log_tree(IRawElementProviderFragment* fragment, int depth) {
 extern "C" {
 
 __declspec(dllexport) BOOL WINAPI UiaClientsAreListening() {
-    return environment(L"ZANTIE_UIA_LISTENING") != L"0";
+    return standin::environment(L"ZANTIE_UIA_LISTENING") != L"0";
 }
 
 __declspec(dllexport) LRESULT WINAPI
