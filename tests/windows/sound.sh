@@ -12,18 +12,7 @@ trap 'wineserver -k 2>/dev/null || true; end_process "$recorder_pid"; end_proces
 
 start_sound_server  # before Wine starts, so that its audio driver finds the server
 start_wine
-case "$package" in
-    *.zip)
-        unpack_portable "$package" "$work_dir/portable"
-        program=$caller
-        ;;
-    *.exe)
-        wine "$package" /S >"$work_dir/install.log" 2>&1 || fail "the silent install failed"
-        wineserver -w
-        program="$windows_home/AppData/Local/Programs/Zantie Bingo/zantie-bingo.exe"
-        ;;
-    *) fail "neither a zip nor an installer: $package" ;;
-esac
+install_package "$package"
 # Wine's driver refills a buffer of about 15 ms from a thread of its own. On a machine whose every
 # core is busy that thread can come late, and the server then plays silence in the middle of a
 # clip; Wine reports each such underflow. A draw whose recording misses the schedule is put down

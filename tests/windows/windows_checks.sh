@@ -14,6 +14,24 @@ unpack_portable() {
     [ -n "$caller" ] || fail "the zip holds no zantie-bingo.exe"
 }
 
+# The caller as a host gets it from PACKAGE: the portable zip unpacked, or the installer run
+# silently; sets program, the path of the executable.
+# usage: install_package PACKAGE
+install_package() {
+    case "$1" in
+        *.zip)
+            unpack_portable "$1" "$work_dir/portable"
+            program=$caller
+            ;;
+        *.exe)
+            wine "$1" /S >"$work_dir/install.log" 2>&1 || fail "the silent install failed"
+            wineserver -w
+            program="$windows_home/AppData/Local/Programs/Zantie Bingo/zantie-bingo.exe"
+            ;;
+        *) fail "neither a zip nor an installer: $1" ;;
+    esac
+}
+
 # Japanese is drawn as glyphs, not as the boxes (or blanks) that a missing font leaves: the caption
 # 現在の番号 above the big number shows at least four shapes, where boxes would all be alike. Each
 # run of inked columns is one shape, told apart by its width and its ink.
