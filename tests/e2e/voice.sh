@@ -13,9 +13,9 @@
 #              its first 100 ms at least 6 dB louder than what still rings of the chime, and it
 #              ends before a draw made 3 s after the settle begins. The caller's own clip, from
 #              DRAW_SOUND_CLIP, is taken away from the recording to leave the voice.
-#   no_server  no speech server at its address, and then one that is stopped (SIGSTOP): three
-#              draws by Space each end their roulette, nothing is spoken, and the caller ends at
-#              once when its window is closed.
+#   no_server  no speech server at its address, then one that is stopped (SIGSTOP), then one
+#              stopped as it speaks the first draw: three draws by Space each end their roulette,
+#              nothing (more) is spoken, and the caller ends at once when its window is closed.
 # usage: voice.sh PATH_TO_CALLER logged|with_orca|recorded|no_server DRAW_SOUND_CLIP
 source "$(dirname "$0")/x_session.sh"
 caller=$1
@@ -222,28 +222,45 @@ no_server)
     start_x
     start_window_manager
     # First no server at all: the address leads nowhere.
+    mkdir -p "$speech_dir" && : >"$speech_log"
     export SPEECHD_ADDRESS="unix_socket:$work_dir/no-speech.sock"
-    for server in none stopped; do
-        if [ "$server" = stopped ]; then
-            start_speech_server log
-            kill -STOP "$speech_pid"
-        fi
+    for server in none stopped stopped_mid_game; do
+        case $server in
+            stopped)
+                start_speech_server log
+                kill -STOP "$speech_pid"
+                ;;
+            stopped_mid_game)
+                kill -CONT "$speech_pid"
+                : >"$speech_log"
+                ;;
+        esac
         start_caller "$caller"
         [ -n "$window_id" ] || fail "$server: the main window did not appear"
         xdotool windowactivate --sync "$window_id"
-        for drawn in 1 2 3; do
+        if [ "$server" = stopped_mid_game ]; then
+            # One draw called, and the server stops as the voice speaks.
+            xdotool key space
+            expect_drawn 1
+            wait_until eval '[ "$(utterances)" -eq 1 ]' || fail "$server: draw 1 was not called"
+            kill -STOP "$speech_pid"
+            first=2
+        else
+            first=1
+        fi
+        for drawn in $(seq "$first" $((first + 2))); do
             xdotool key space
             expect_drawn "$drawn"
             wait_until roulette_over || fail "$server: roulette $drawn did not end"
         done
         echo "$server: three draws by Space"
-        [ ! -s "$speech_log" ] || fail "$server: the voice spoke: $(cat "$speech_log")"
+        [ "$(utterances)" -eq $((first - 1)) ] || fail "$server: the voice spoke: $(cat "$speech_log")"
         started=$(date +%s%N)
         xdotool key alt+F4
         wait_until eval '! running "$app_pid"' || fail "$server: the caller did not end after Alt+F4"
         ended=$((($(date +%s%N) - started) / 1000000))
         echo "$server: the caller ended $ended ms after Alt+F4"
-        [ "$ended" -le 2000 ] || fail "$server: the caller took $ended ms to end"
+        [ "$ended" -le 1000 ] || fail "$server: the caller took $ended ms to end"
         app_pid=""
     done
     echo "PASSED: without a speech server, and with a stopped one, the draws keep their pace and the caller ends at once"
