@@ -36,6 +36,7 @@ test_packages=(
     stress-ng                # a busy machine for the held-key test
     xscreensaver libxss1 python3-gi  # a real screen saver service, and the X saver's state read by a test
     pulseaudio pulseaudio-utils  # a sound server of a test's own, and its recorder
+    pipewire pipewire-pulse wireplumber  # the sound server most desktops now run, started by a test as its own
     espeak-ng                # its command line, for the tests that check what the voice reads
     valgrind                 # the leak check
     dpkg-dev file lintian desktop-file-utils appstream  # building and checking the .deb
