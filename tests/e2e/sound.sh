@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The room hears the draws: the real caller, real keys and a PulseAudio server of the test's own
-# with a null sink, whose monitor is recorded.
+# The room hears the draws: the real caller, real keys and a sound server of the test's own with a
+# null sink, whose monitor is recorded: PulseAudio, or with ZANTIE_SOUND_SERVER=pipewire PipeWire's
+# stack, whose PulseAudio server (pipewire-pulse) is the one stopped below.
 #   recorded:  three draws by Space, each twelve clicks spaced as the roulette's frames and a chime
 #              as the number settles, nothing clipped; 効果音 switched off with the Menu key and
 #              Return, and two more draws are silent. Then, with the sound back on, the server

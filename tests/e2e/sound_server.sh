@@ -1,19 +1,44 @@
-# Sourced after x_session.sh: a PulseAudio server of the test's own with one null sink, "room",
-# whose monitor is recorded, and the caller's switch of its sound.
-source "$(dirname "${BASH_SOURCE[0]}")/pulse_server.sh"
-command -v pulseaudio >/dev/null && command -v parec >/dev/null ||
-    { echo "SKIPPED: pulseaudio or parec is not installed" >&2; exit 77; }
+# Sourced after x_session.sh: a sound server of the test's own with one null sink, "room", whose
+# monitor is recorded, and the caller's switch of its sound. The server is PulseAudio, or with
+# ZANTIE_SOUND_SERVER=pipewire PipeWire's stack, which most desktops now serve PulseAudio's clients
+# through.
+sound_server=${ZANTIE_SOUND_SERVER:-pulseaudio}
+case "$sound_server" in
+    pulseaudio)
+        source "$(dirname "${BASH_SOURCE[0]}")/pulse_server.sh"
+        command -v pulseaudio >/dev/null ||
+            { echo "SKIPPED: pulseaudio is not installed" >&2; exit 77; }
+        ;;
+    pipewire)
+        source "$(dirname "${BASH_SOURCE[0]}")/pipewire_server.sh"
+        require_pipewire
+        ;;
+    *) fail "ZANTIE_SOUND_SERVER is pulseaudio or pipewire, not $sound_server" ;;
+esac
+command -v parec >/dev/null || { echo "SKIPPED: parec is not installed" >&2; exit 77; }
 export XDG_RUNTIME_DIR="$work_dir/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pulse_pid="" recorder_pid=""
 
 start_sound_server() {
     export PULSE_SERVER="unix:$work_dir/pulse/native"
-    start_pulse_server "$work_dir/pulse" room
+    if [ "$sound_server" = pipewire ]; then
+        start_pipewire_server "$work_dir/pulse" room
+    else
+        start_pulse_server "$work_dir/pulse" room
+    fi
     pulse_pid=$started_pulse_pid
-    parec --device=room.monitor --format=s16le --rate=48000 --channels=1 --latency-msec=20 \
-        >"$work_dir/room.raw" 2>"$work_dir/parec.log" &
+    # PipeWire runs its graph in cycles as short as the shortest any stream asks for, and parec
+    # asks for half its blocks: there blocks of 200 ms leave the cycle to the caller's stream, as
+    # on a desktop where nothing records.
+    local block_ms=20
+    [ "$sound_server" = pulseaudio ] || block_ms=200
+    parec --device=room.monitor --format=s16le --rate=48000 --channels=1 \
+        --latency-msec="$block_ms" >"$work_dir/room.raw" 2>"$work_dir/parec.log" &
     recorder_pid=$!
+    # A draw made before the recording has begun would lose its first clicks.
+    wait_until test -s "$work_dir/room.raw" ||
+        fail "the recording did not begin: $(cat "$work_dir/parec.log")"
 }
 
 # The Menu key opens the window's context menu, and Return switches its one item, 効果音.
