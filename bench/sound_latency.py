@@ -1,12 +1,15 @@
 """From Space to the first click the room hears, DRAWS times.
 
-Run beside the caller (active, on DISPLAY) and its PulseAudio server (PULSE_SERVER): presses Space
-through XTest, records the server's sink through parec, and times each press to the first sample
-above the noise. A recorded block is stamped as it arrives, so a figure includes the monitor's
-own delivery; the sink's latency, which a real device adds, is printed beside it by the caller of
-this script. Waits for each draw's sound to ring out before the next press.
+Run beside the caller (active, on DISPLAY) and its sound server: presses Space through XTest, reads
+the sink's monitor from RECORDER (a command that writes it to its output as signed 16-bit
+little-endian mono at 48 kHz, block by block as the server hands it over), and times each press to
+the first sample above the noise. A sink mixes each block ahead of playing it, so a sample is
+stamped at its block's arrival plus its place in the block: a figure includes the recorder's own
+delivery, and a block read late only makes it larger. The sink's latency, which a real device adds,
+is printed beside it by the caller of this script. Waits for each draw's sound to ring out before
+the next press.
 
-usage: sound_latency.py SINK_MONITOR DRAWS   prints one latency in ms a line
+usage: sound_latency.py DRAWS RECORDER...   prints one latency in ms a line
 """
 import ctypes
 import os
@@ -29,20 +32,18 @@ xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
 
 
 class Recording:
-    """The sink's monitor, read as it arrives: each sample's time is its block's arrival."""
+    """The sink's monitor, read as it arrives."""
 
-    def __init__(self, monitor):
-        self.parec = subprocess.Popen(
-            ["parec", f"--device={monitor}", "--format=s16le", f"--rate={RATE}", "--channels=1",
-             "--latency-msec=2"], stdout=subprocess.PIPE, bufsize=0)
+    def __init__(self, recorder):
+        self.recorder = subprocess.Popen(recorder, stdout=subprocess.PIPE, bufsize=0)
         self.pending = b""
 
     # Yields (arrival time, samples) for each block read.
     def blocks(self):
         while True:
-            data = os.read(self.parec.stdout.fileno(), 4096)
+            data = os.read(self.recorder.stdout.fileno(), 1 << 16)
             if not data:
-                sys.exit("parec stopped")
+                sys.exit("the recorder stopped")
             arrived = time.monotonic()
             data = self.pending + data
             whole = len(data) // 2 * 2
@@ -50,17 +51,17 @@ class Recording:
             yield arrived, memoryview(data[:whole]).cast("h")
 
     def close(self):
-        self.parec.terminate()
-        self.parec.wait()
+        self.recorder.terminate()
+        self.recorder.wait()
 
 
 def main():
-    monitor, draws = sys.argv[1], int(sys.argv[2])
+    draws, recorder = int(sys.argv[1]), sys.argv[2:]
     display = xlib.XOpenDisplay(None)
     if not display:
         sys.exit("no X display")
     space = xlib.XKeysymToKeycode(display, 0x20)
-    recording = Recording(monitor)
+    recording = Recording(recorder)
     blocks = recording.blocks()
     for _ in range(draws):
         quiet = 0
@@ -79,7 +80,7 @@ def main():
                 sys.exit("no click was heard within 5 s of Space")
             loud = next((i for i, sample in enumerate(samples) if abs(sample) > NOISE), None)
             if loud is not None:
-                heard = arrived - (len(samples) - loud) / RATE
+                heard = arrived + loud / RATE
         print(f"{(heard - pressed) * 1000:.1f}", flush=True)
     recording.close()
 
