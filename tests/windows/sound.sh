@@ -3,12 +3,15 @@
 # whose monitor is recorded, reached through Wine's own PulseAudio driver, as on a Linux desktop
 # that runs the Windows build. The portable zip, or the installed program; three draws by Space,
 # each twelve clicks spaced as the roulette's frames and a chime as the number settles.
+# Then the server hangs (SIGSTOP): it costs the sound and nothing else. Three more draws by Space
+# each show their ball as their roulette ends, and the caller ends within a second when closed.
 # usage: sound.sh PATH_TO_ZIP_OR_SETUP_EXE
 source "$(dirname "$0")/wine_session.sh"
 source "$(dirname "$0")/windows_checks.sh"
 source "$(dirname "$0")/../e2e/sound_server.sh"
 package=$(realpath "$1")
-trap 'wineserver -k 2>/dev/null || true; end_process "$recorder_pid"; end_process "$pulse_pid"; cleanup' EXIT
+trap 'kill -CONT "$pulse_pid" 2>/dev/null || true; wineserver -k 2>/dev/null || true
+    end_process "$recorder_pid"; end_process "$pulse_pid"; cleanup' EXIT
 
 start_sound_server  # before Wine starts, so that its audio driver finds the server
 start_wine
@@ -41,6 +44,65 @@ while [ "$verified" -lt 3 ] && [ "$drawn" -lt 8 ]; do
     echo "${report//draw 1:/draw $drawn:}"
 done
 mark_draw $((drawn + 1))
+
+# Milliseconds since START (date +%s%N).
+ms_since() { echo $((($(date +%s%N) - $1) / 1000000)); }
+roulette_ms=1068
+# Whether a picture of the main window shows the draw button's caption black (no roulette runs),
+# and the board with DRAWN balls.
+# usage: caption_black PICTURE; board_shows PICTURE DRAWN
+caption_black() {
+    [ "$(convert "$1" -crop "$draw_button_caption" +repage -threshold 30% -negate \
+        -format '%[fx:round(mean*w*h)]' info:)" -gt 20 ]
+}
+board_shows() { [ "$(drawn_blob_centres "$1" -crop "$board_box" +repage | wc -l)" -eq "$2" ]; }
+# Space draws; prints the milliseconds from Space to the first picture in which its roulette runs
+# and to the first after in which it is over with the new ball on the board (DRAWN in all). The
+# window is taken as often as it can be for WITHIN milliseconds, each picture timed as it is
+# taken, and read after: reading takes far longer than taking.
+# usage: time_draw DRAWN WITHIN
+time_draw() {
+    local started taken=() running="" shot
+    started=$(date +%s%N)
+    xdotool key space
+    while [ "$(ms_since "$started")" -le "$2" ]; do
+        import -window "$window_id" "$work_dir/shot${#taken[@]}.png"
+        taken+=("$(ms_since "$started")")
+    done
+    for shot in "${!taken[@]}"; do
+        if ! caption_black "$work_dir/shot$shot.png"; then
+            running=${running:-${taken[$shot]}}
+        elif [ -n "$running" ] && board_shows "$work_dir/shot$shot.png" "$1"; then
+            echo "$running ${taken[$shot]}"
+            return 0
+        fi
+    done
+    return 1
+}
+# On a busy machine Wine alone can take a second and more to hand a key over and run a roulette,
+# so a draw with the server running, taken the same way, is the measure. A hung server may not
+# make a draw end later than that draw and one roulette more: the caller waiting for the server
+# would wait for good.
+read -r began normal < <(time_draw $((drawn + 1)) 5000) ||
+    fail "draw $((drawn + 1)) did not end its roulette in 5 s"
+echo "with the sound server running, draw $((drawn + 1)) ran its roulette from $began to $normal ms after Space"
+on_schedule_ms=$((normal + roulette_ms))
+caller_pid=$(xdotool getwindowpid "$window_id")
+kill -STOP "$pulse_pid"
+for on_board in $((drawn + 2)) $((drawn + 3)) $((drawn + 4)); do
+    read -r began ended < <(time_draw "$on_board" "$on_schedule_ms") ||
+        fail "with the sound server stopped, draw $on_board did not end its roulette in $on_schedule_ms ms"
+    echo "with the sound server stopped, draw $on_board ran its roulette from $began to $ended ms after Space"
+done
+started=$(date +%s%N)
+xdotool key alt+F4
+wait_until eval '! running "$caller_pid"' || fail "the caller did not end on Alt+F4 with the sound server stopped"
+took=$(ms_since "$started")
+echo "with the sound server stopped, the caller ended $took ms after Alt+F4"
+[ "$took" -le 1000 ] || fail "the caller took $took ms to end"
+kill -CONT "$pulse_pid"
+
+# The recorded draws' verdict, once the hung server has been tried too, so that a run tells both.
 for draw in "${missed[@]}"; do
     underflows=$(underflows_during "$draw")
     [ "$underflows" -ge 2 ] ||
@@ -48,4 +110,4 @@ for draw in "${missed[@]}"; do
     echo "draw $draw: put down to Wine, whose driver reported $underflows underflows during it"
 done
 [ "$verified" -eq 3 ] || fail "only $verified of $drawn draws under Wine sounded as scheduled"
-echo "PASSED: under Wine, three draws by Space sounded as the roulette ran"
+echo "PASSED: under Wine, three draws by Space sounded as the roulette ran; with the server stopped, three more kept their schedule and the caller ended at once"
