@@ -116,7 +116,9 @@ expect_draw_said() {
     before_spoken=$(times_spoken)
     xdotool key space
     expect_drawn "$1"
-    number=$(comm -13 <(echo "$before_numbers") <(drawn_numbers))
+    number=$(awk 'NR == FNR { before[$1]; next } !($1 in before)' <(echo "$before_numbers") \
+        <(drawn_numbers))
+    [[ $number =~ ^[0-9]+$ ]] || fail "draw $1 did not add one number to the board: $number"
     wait_until eval '[ "$(times_spoken)" -gt "$before_spoken" ]' || fail "draw $1 ($number) was not said"
     [ "$(times_spoken)" -eq $((before_spoken + 1)) ] ||
         fail "draw $1 was said $(($(times_spoken) - before_spoken)) times: $(calls)"
