@@ -1,6 +1,7 @@
 // On Linux, PulseAudio (or PipeWire's PulseAudio server) through its own client library, fed the
 // whole clip at once.
 #include <pulse/context.h>
+#include <pulse/sample.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 
@@ -18,9 +19,9 @@ namespace {
 class Connection {
   public:
     // Null where there is no server, or it refuses the stream.
-    static std::unique_ptr<Connection> open(std::uint32_t clip_bytes) {
+    static std::unique_ptr<Connection> open() {
         auto connection = std::unique_ptr<Connection>(new Connection);
-        return connection->connect(clip_bytes) ? std::move(connection) : nullptr;
+        return connection->connect() ? std::move(connection) : nullptr;
     }
 
     ~Connection() {
@@ -52,12 +53,12 @@ class Connection {
         : loop_(pa_threaded_mainloop_new()),
           context_(pa_context_new(pa_threaded_mainloop_get_api(loop_), "Zantie Bingo")) {}
 
-    bool connect(std::uint32_t clip_bytes) {
+    bool connect() {
         if (pa_threaded_mainloop_start(loop_) < 0) {
             return false;
         }
         pa_threaded_mainloop_lock(loop_);
-        const bool ready = connect_context() && connect_stream(clip_bytes);
+        const bool ready = connect_context() && connect_stream();
         pa_threaded_mainloop_unlock(loop_);
         return ready;
     }
@@ -73,17 +74,30 @@ class Connection {
             PA_CONTEXT_IS_GOOD);
     }
 
-    // The server asks for more only when half a clip's room is free, and then the client has
-    // nothing more to give; without timing updates, which no one here reads, a clip costs one
-    // write and a few messages. The same figures ask nothing of the device's latency, so the
-    // first click is heard as soon as the device can play it.
-    bool connect_stream(std::uint32_t clip_bytes) {
+    // With PA_STREAM_ADJUST_LATENCY, PulseAudio and PipeWire alike give the device (PipeWire:
+    // its graph's cycle) (tlength - 2 minreq) / 2 of a stream's latency, and the rest buffers
+    // ahead of it. PipeWire rounds the device's share, DEVICE_LATENCY_US, down to 1024 frames
+    // (21 ms), the cycle it runs by default, and a clip starts two cycles after its write,
+    // 43 ms. A stream that leaves the device a whole clip gets PipeWire's longest cycle (2048
+    // frames), and every clip starts 85 ms late; 512 frames start a clip in 21 ms, but a busy
+    // machine fails to keep such cycles, and the sound gets gaps. The server asks for more each
+    // REQUEST_US played, and PulseAudio does so even with the buffer full: a short minreq
+    // would cost a wake-up every few milliseconds of each clip. The whole clip is written at
+    // once, which the server's buffer (4 MB) takes, and plays as soon as a device's share of it
+    // is there; without timing updates, which no one here reads, a clip costs one write and a
+    // few messages.
+    bool connect_stream() {
+        constexpr pa_usec_t DEVICE_LATENCY_US = 30'000;
+        constexpr pa_usec_t REQUEST_US = 1'000'000;
         const pa_sample_spec format{PA_SAMPLE_S16NE, SOUND_RATE, 1};
+        const auto bytes = [&format](pa_usec_t us) {
+            return static_cast<std::uint32_t>(pa_usec_to_bytes(us, &format));
+        };
         const auto server_default = static_cast<std::uint32_t>(-1);
         const pa_buffer_attr buffer{.maxlength = server_default,
-                                    .tlength = clip_bytes,
-                                    .prebuf = server_default,
-                                    .minreq = clip_bytes / 2,
+                                    .tlength = bytes(2 * REQUEST_US + 2 * DEVICE_LATENCY_US),
+                                    .prebuf = bytes(DEVICE_LATENCY_US),
+                                    .minreq = bytes(REQUEST_US),
                                     .fragsize = server_default};
         stream_ = pa_stream_new(context_, "抽選の効果音", &format, nullptr);
         if (stream_ == nullptr) {
@@ -91,7 +105,7 @@ class Connection {
         }
         pa_stream_set_state_callback(
             stream_, [](pa_stream*, void* loop) { wake(loop); }, loop_);
-        if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr,
+        if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
                                        nullptr) < 0) {
             return false;
         }
@@ -127,8 +141,7 @@ class PulsePlayer final : public SoundPlayer {
         // A server gone since the last clip is looked for afresh, so one that comes back, or
         // starts later, is used again.
         if (connection_ == nullptr || !connection_->play(*clip)) {
-            connection_ =
-                Connection::open(static_cast<std::uint32_t>(clip->size() * sizeof(clip->front())));
+            connection_ = Connection::open();
             if (connection_ == nullptr || !connection_->play(*clip)) {
                 failed();
             }
