@@ -72,21 +72,22 @@ close_caller() {
     wineserver -w
 }
 
-# Opens the context menu with the Menu key and checks that 読み上げ reads as WHAT: on, off, or
-# disabled with why (which the caller may show a moment after its start); then presses KEYS.
+# Opens the context menu with the Menu key and checks that 読み上げ reads as STATE: on, off, or
+# disabled with why; then presses KEYS.
 # usage: expect_voice_item on|off|missing KEY...
 expect_voice_item() {
-    local pattern="^tree [0-9]+ $menu_item_type \"読み上げ\" $1( focused)?\$" tree asked=0
-    [ "$1" = missing ] &&
+    local state=$1 pattern="^tree [0-9]+ $menu_item_type \"読み上げ\" $1( focused)?\$" tree asked=0
+    [ "$state" = missing ] &&
         pattern="^tree [0-9]+ $menu_item_type \"読み上げ（日本語の音声がありません）\" off( focused)? disabled\$"
     shift
     xdotool key Menu
     tree=$(ask_menu)
-    until grep -Eq "$pattern" <<<"$tree"; do
-        [ "$((++asked))" -lt 20 ] || fail "the menu does not read 読み上げ as expected ($pattern): $tree"
+    # The caller tells a missing voice once it has looked for one, a moment after its start.
+    while [ "$state" = missing ] && ! grep -Eq "$pattern" <<<"$tree" && [ $((asked++)) -lt 20 ]; do
         sleep 0.5
         tree=$(ask_menu)
     done
+    grep -Eq "$pattern" <<<"$tree" || fail "the menu does not read 読み上げ as $state: $tree"
     xdotool key "$@"
     wait_until menu_closed || fail "$* did not close the menu"
 }
