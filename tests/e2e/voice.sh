@@ -22,18 +22,7 @@ caller=$1
 case=$2
 clip_maker=$3
 
-# The readings the caller gives its voice, 1 to 75, as a person reads them.
-readings=()
-ones=("" いち に さん よん ご ろく なな はち きゅう)
-for number in $(seq 75); do
-    tens=$((number / 10))
-    case $tens in
-        0) reading="" ;;
-        1) reading=じゅう ;;
-        *) reading="${ones[$tens]}じゅう" ;;
-    esac
-    readings[$number]="$reading${ones[$((number % 10))]}ばん"
-done
+source "$(dirname "$0")/number_readings.sh"
 
 # The board's cells in a fresh game, found by the undrawn cells' colour, in the board's order:
 # five a row, 1 at the top left. Sets cell_centres.
