@@ -4,7 +4,8 @@
 # after the last settled. The recording, with the caller's own clip taken away, leaves the voice;
 # each draw is timed from its chime's onset, as the number settles, to the voice's first sound.
 # Prints the first draw (made as the window shows, while the caller still looks for its voice), and
-# the median and slowest of the rest.
+# the median and slowest of the rest. With ZANTIE_SOUND_SERVER=pipewire the sink is PipeWire's
+# stack of its own, as on most desktops, and both the voice and the caller reach it through it.
 # usage: bench/voice_latency.sh PATH_TO_CALLER PATH_TO_DRAW_SOUND_CLIP [DRAWS]
 #        (the build's tests/e2e/draw_sound_clip; default 20 draws after the first, about 90 s)
 set -euo pipefail
@@ -16,13 +17,7 @@ source "$here/../tests/e2e/x_session.sh"
 source "$here/../tests/e2e/speech_server.sh"
 start_x
 start_window_manager
-start_speech_server espeak-ng
-export PULSE_SERVER=$speech_pulse_server
-parec --device=voice.monitor --format=s16le --rate=48000 --channels=1 --latency-msec=20 \
-    >"$work_dir/room.raw" 2>"$work_dir/parec.log" &
-server_pids+=($!)
-"$clip_maker" makes_way_for_voice >"$work_dir/making_way.raw"
-"$clip_maker" rings_out >"$work_dir/ringing.raw"
+start_room_recording "$clip_maker"
 start_caller "$caller"
 [ -n "$window_id" ] || fail "the main window did not appear"
 xdotool windowactivate --sync "$window_id"

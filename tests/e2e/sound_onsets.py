@@ -7,19 +7,11 @@ usage: sound_onsets.py RECORDING DRAWS   checks that the recording holds exactly
                                          draw's onsets
        sound_onsets.py RECORDING --rung-out   succeeds once the recording ends in 0.2 s of silence
 """
-import array
 import sys
 
-RATE = 48000
+from recording import RATE, samples_of
+
 FRAMES = 12
-
-
-def samples_of(path):
-    samples = array.array("h")
-    with open(path, "rb") as recording:
-        data = recording.read()
-    samples.frombytes(data[: len(data) // 2 * 2])
-    return samples
 
 
 # Where sounds start: the first sample above a tenth of the peak after at least 5 ms below it.

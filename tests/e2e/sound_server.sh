@@ -2,19 +2,8 @@
 # monitor is recorded, and the caller's switch of its sound. The server is PulseAudio, or with
 # ZANTIE_SOUND_SERVER=pipewire PipeWire's stack, which most desktops now serve PulseAudio's clients
 # through.
-sound_server=${ZANTIE_SOUND_SERVER:-pulseaudio}
-case "$sound_server" in
-    pulseaudio)
-        source "$(dirname "${BASH_SOURCE[0]}")/pulse_server.sh"
-        command -v pulseaudio >/dev/null ||
-            { echo "SKIPPED: pulseaudio is not installed" >&2; exit 77; }
-        ;;
-    pipewire)
-        source "$(dirname "${BASH_SOURCE[0]}")/pipewire_server.sh"
-        require_pipewire
-        ;;
-    *) fail "ZANTIE_SOUND_SERVER is pulseaudio or pipewire, not $sound_server" ;;
-esac
+source "$(dirname "${BASH_SOURCE[0]}")/null_sink.sh"
+require_null_sink
 command -v parec >/dev/null || { echo "SKIPPED: parec is not installed" >&2; exit 77; }
 export XDG_RUNTIME_DIR="$work_dir/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -22,23 +11,10 @@ pulse_pid="" recorder_pid=""
 
 start_sound_server() {
     export PULSE_SERVER="unix:$work_dir/pulse/native"
-    if [ "$sound_server" = pipewire ]; then
-        start_pipewire_server "$work_dir/pulse" room
-    else
-        start_pulse_server "$work_dir/pulse" room
-    fi
+    start_null_sink "$work_dir/pulse" room
     pulse_pid=$started_pulse_pid
-    # PipeWire runs its graph in cycles as short as the shortest any stream asks for, and parec
-    # asks for half its blocks: there blocks of 200 ms leave the cycle to the caller's stream, as
-    # on a desktop where nothing records.
-    local block_ms=20
-    [ "$sound_server" = pulseaudio ] || block_ms=200
-    parec --device=room.monitor --format=s16le --rate=48000 --channels=1 \
-        --latency-msec="$block_ms" >"$work_dir/room.raw" 2>"$work_dir/parec.log" &
-    recorder_pid=$!
-    # A draw made before the recording has begun would lose its first clicks.
-    wait_until test -s "$work_dir/room.raw" ||
-        fail "the recording did not begin: $(cat "$work_dir/parec.log")"
+    record_null_sink room "$work_dir/room.raw"
+    recorder_pid=$started_recorder_pid
 }
 
 # The Menu key opens the window's context menu, and Return switches its one item, 効果音.

@@ -18,9 +18,9 @@
 #              at a blank line, and each piece is logged as an utterance of its own.
 #   espeak-ng  the real espeak-ng voice (Debian's speech-dispatcher-espeak-ng); the test is
 #              skipped without it. What it says plays into the null sink "voice" of the speech
-#              server's own PulseAudio server, $speech_pulse_server; record its monitor with
-#              PULSE_SERVER=$speech_pulse_server parec --device=voice.monitor ...
-source "$(dirname "${BASH_SOURCE[0]}")/pulse_server.sh"
+#              server's own sound server, $speech_pulse_server (PulseAudio, or PipeWire's stack
+#              with ZANTIE_SOUND_SERVER=pipewire); start_room_recording records it.
+source "$(dirname "${BASH_SOURCE[0]}")/null_sink.sh"
 
 # No client of the test autospawns the machine's server, even with the test's server gone or none
 # started: the command that would start it refuses.
@@ -54,7 +54,7 @@ AddModule "$1" "$module_binary" "$1.conf"
 DefaultModule "$1"
 CONF
     # Every module opens the sound device as it starts, even the stand-in.
-    start_pulse_server "$speech_dir/pulse" voice
+    start_null_sink "$speech_dir/pulse" voice
     local socket="$speech_dir/speechd.sock"
     env -u DISPLAY HOME="$speech_dir" PULSE_SERVER="$speech_pulse_server" \
         speech-dispatcher -s -t 0 -C "$speech_dir/conf" -c unix_socket -S "$socket" \
@@ -72,6 +72,21 @@ CONF
     done
     fail "speech-dispatcher did not start: $(tail -n 5 "$speech_dir/speechd.out" \
         "$speech_dir/logs/speech-dispatcher.log" 2>&1)"
+}
+
+# The room as a host hears it: the real espeak-ng voice and the caller play into the speech server's
+# one null sink, whose monitor is recorded to $work_dir/room.raw from now on. The caller's own
+# clips, the chime that makes way for a voice and the one that rings out, are written beside it,
+# to $work_dir/making_way.raw and $work_dir/ringing.raw, for voice_over_chime.py to take away.
+# Exports PULSE_SERVER for the caller.
+# usage: start_room_recording DRAW_SOUND_CLIP
+start_room_recording() {
+    start_speech_server espeak-ng
+    export PULSE_SERVER=$speech_pulse_server
+    record_null_sink voice "$work_dir/room.raw"
+    server_pids+=("$started_recorder_pid")
+    "$1" makes_way_for_voice >"$work_dir/making_way.raw"
+    "$1" rings_out >"$work_dir/ringing.raw"
 }
 
 speech_server_answers() {

@@ -179,14 +179,7 @@ with_orca)
 recorded)
     start_x
     start_window_manager
-    start_speech_server espeak-ng
-    # The caller sounds where the voice speaks, as in a room.
-    export PULSE_SERVER=$speech_pulse_server
-    parec --device=voice.monitor --format=s16le --rate=48000 --channels=1 --latency-msec=20 \
-        >"$work_dir/room.raw" 2>"$work_dir/parec.log" &
-    server_pids+=($!)
-    "$clip_maker" makes_way_for_voice >"$work_dir/making_way.raw"
-    "$clip_maker" rings_out >"$work_dir/ringing.raw"
+    start_room_recording "$clip_maker"
     start_caller "$caller"
     [ -n "$window_id" ] || fail "the main window did not appear"
     xdotool windowactivate --sync "$window_id"

@@ -14,11 +14,11 @@ usage: voice_over_chime.py RECORDING CLIP_MAKING_WAY CLIP_RINGING DRAWS
     fails if the recording does not hold DRAWS draws, or a draw has no voice, or a voice had not
     ended 0.2 s before the next draw began
 """
-import array
 import math
 import sys
 
-RATE = 48000
+from recording import RATE, samples_of
+
 SILENT = 30  # a null sink is digitally silent; -61 dBFS
 CLICKS_END = RATE  # the twelve clicks end within a second
 SETTLE = round(1.068 * RATE)  # the chime's onset in the clip: the last frame's start
@@ -27,14 +27,6 @@ WINDOW = RATE // 200  # 5 ms
 VOICE_FLOOR = 10 ** (-50 / 20) * 32768  # -50 dBFS
 SYLLABLE = RATE // 10
 QUIET_BEFORE_NEXT = RATE // 5
-
-
-def samples_of(path):
-    samples = array.array("h")
-    with open(path, "rb") as recording:
-        data = recording.read()
-    samples.frombytes(data[: len(data) // 2 * 2])
-    return samples
 
 
 def energy(values):
