@@ -3,9 +3,13 @@ little-endian, mono, 48 kHz) where the caller's sound and its voice play into on
 
 The caller plays one of two clips each draw, both with the same clicks, and the sink mixes it in
 sample for sample, so the voice of a draw is exactly what remains when its clip is taken away,
-lined up on the clicks, which no voice overlaps. Which clip a draw played shows right after the
-settle, before any voice can begin: the chime that makes way for a voice, or the one that rings
-out, played while the caller was still looking for its voice.
+lined up on the clicks, which no voice overlaps. Which clip a draw played shows in the chime's
+first 5 ms, where the two differ by far more than a voice could add: the chime that makes way for
+a voice, struck at half the level, or the one that rings out, played while the caller was still
+looking for its voice. A voice is looked for from the clicks' end, not from the chime: the room
+may hear it a little before the chime when the caller's sound reaches the sink later than the
+voice (a stream just opened, as the first draw's under PipeWire), and its latency is then
+negative.
 
 usage: voice_over_chime.py RECORDING CLIP_MAKING_WAY CLIP_RINGING DRAWS
     prints, for each draw, when its voice began after the number settled (the chime's onset),
@@ -74,7 +78,7 @@ def main():
                                   clips[k][SETTLE:SETTLE + WINDOW])))
         chime = [clips[kind][i] if i < len(clips[kind]) else 0 for i in range(end - start)]
         voice = [samples[start + i] - chime[i] for i in range(end - start)]
-        onset = next((i for i in range(SETTLE, len(voice) - WINDOW, WINDOW)
+        onset = next((i for i in range(CLICKS_END, len(voice) - WINDOW, WINDOW)
                       if math.sqrt(energy(voice[i:i + WINDOW]) / WINDOW) > VOICE_FLOOR), None)
         if onset is None:
             sys.exit(f"draw {number}: no voice after the number settled")
