@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/settings_window.h"
-#include "ui/unlock_sequence.h"
-#include "ui/window_placement.h"
+#include "ui/keys/unlock_sequence.h"
+#include "ui/window/window_placement.h"
 
 namespace zantie {
 
@@ -19,53 +18,63 @@ std::vector<std::string> unlock_sequence() {
 }  // namespace
 
 // In this order: the game's defaults, the window and its layout (which shows the game), the
-// roulette, and last the keys.
+// game's commands, and last the keys.
 BingoApp::BingoApp(QWidget& root, RandomSource& random, Scheduler& scheduler, MessageBoxes& boxes,
-                   DisplayAwake& display, DrawSounds::OutputFactory make_sound_output,
-                   const VoiceServices& voice)
+                   const SystemServices& services)
     : boxes_(boxes),
-      display_hold_(display),
-      sounds_(std::move(make_sound_output)),
-      voice_(voice.make_voice),
+      display_hold_(services.display),
+      sounds_(services.make_sound_output),
+      voice_(services.make_voice),
       state_(random),
       main_window_(root),
-      roulette_(state_, main_window_, scheduler, boxes),
-      keys_(main_window_, roulette_, UnlockTracker(unlock_sequence()), [this] { settings(); }) {
+      game_(state_, main_window_, scheduler, boxes),
+      keys_({.main_window = &root,
+             .start_draw = [this] { game_.start_draw(); },
+             .toggle_fullscreen = [this] { main_window_.toggle_fullscreen(); },
+             .exit_fullscreen = [this] { main_window_.exit_fullscreen(); },
+             .settings = [this] { settings(); }},
+            UnlockTracker(unlock_sequence())) {
     QObject::connect(&main_window_.draw_button(), &QPushButton::clicked, &lifetime_,
                      [this] { keys_.request_draw(); });
     QObject::connect(&main_window_.reset_button(), &QPushButton::clicked, &lifetime_,
-                     [this] { roulette_.reset(); });
+                     [this] { game_.reset(); });
     QObject::connect(&main_window_.fullscreen_button(), &QPushButton::clicked, &lifetime_,
                      [this] { main_window_.toggle_fullscreen(); });
-    roulette_.on_draw([this] {
+    game_.on_draw([this] {
         display_hold_.set_game_running(true);
         voice_.silence();
         sounds_.draw_started();
     });
-    roulette_.on_settle([this](int number) { voice_.number_settled(number); });
-    roulette_.on_reset([this] {
+    game_.on_settle([this](int number) { voice_.number_settled(number); });
+    game_.on_reset([this] {
         display_hold_.set_game_running(false);
         voice_.silence();
     });
     QObject::connect(&main_window_.sound_action(), &QAction::toggled, &lifetime_,
                      [this](bool on) { sounds_.set_enabled(on); });
-    start_voice(voice);
+    start_voice(services.ask_screen_reader);
     main_window_.on_fullscreen(
         [this](bool fullscreen) { display_hold_.set_fullscreen(fullscreen); });
+}
+
+BingoApp::~BingoApp() {
+    for (const QPointer<SettingsWindow>& window : settings_windows_) {
+        delete window.data();
+    }
 }
 
 // 読み上げ starts on, unless a screen reader runs: a blind host then hears each number once, from
 // the screen reader, and may switch the voice on. The voice is looked for once the event loop
 // runs, after the window is shown, on the voice's own thread. While a voice calls the numbers,
 // the chime makes way for it.
-void BingoApp::start_voice(const VoiceServices& voice) {
+void BingoApp::start_voice(const ScreenReaderQuestion& ask_screen_reader) {
     QAction& item = main_window_.voice_action();
     QObject::connect(&item, &QAction::toggled, &lifetime_, [this](bool on) {
         voice_.set_enabled(on);
         update_chime();
     });
     QObject::connect(&item, &QAction::triggered, &lifetime_, [this] { voice_chosen_ = true; });
-    voice.ask_screen_reader(lifetime_, [this](bool screen_reader) {
+    ask_screen_reader(lifetime_, [this](bool screen_reader) {
         if (screen_reader && !voice_chosen_) {
             main_window_.voice_action().setChecked(false);
         }
@@ -89,13 +98,16 @@ void BingoApp::update_chime() {
 }
 
 void BingoApp::settings() {
-    if (roulette_.animating()) {
+    if (game_.animating()) {
         return;
     }
+    std::erase_if(settings_windows_,
+                  [](const QPointer<SettingsWindow>& window) { return window.isNull(); });
     auto* window = new SettingsWindow(
         main_window_.root(), state_.special_settings(), boxes_,
         [this](const SpecialSettings& saved) { state_.apply(saved); },
         [this] { keys_.use_up_press(); });
+    settings_windows_.emplace_back(window);
     centre_over(*window, main_window_.root());
     window->show();
 }

@@ -6,14 +6,12 @@
 #include "app/platform/desktop_font.h"
 #include "app/platform/window_system.h"
 #include "app/qt_texts.h"
+#include "app/system_services.h"
 #include "draw/random_source.h"
-#include "ui/key_hook_application.h"
-#include "ui/message_boxes.h"
-#include "ui/platform/display_awake.h"
-#include "ui/platform/screen_reader.h"
-#include "ui/platform/sound_output.h"
-#include "ui/platform/speech_voice.h"
-#include "ui/scheduler.h"
+#include "ui/awake/platform/display_awake.h"
+#include "ui/game/scheduler.h"
+#include "ui/keys/key_hook_application.h"
+#include "ui/window/message_boxes.h"
 
 int main(int argc, char** argv) {
     zantie::choose_window_system();
@@ -25,10 +23,7 @@ int main(int argc, char** argv) {
     zantie::TimerScheduler scheduler;
     zantie::ModalMessageBoxes boxes;
     const std::unique_ptr<zantie::DisplayAwake> display = zantie::make_display_awake(root);
-    const zantie::VoiceServices voice{zantie::make_speech_voice,
-                                      zantie::ask_whether_screen_reader_runs};
-    zantie::BingoApp app(root, random, scheduler, boxes, *display, zantie::make_sound_output,
-                         voice);
+    zantie::BingoApp app(root, random, scheduler, boxes, zantie::platform_services(*display));
     root.show();
     return zantie::KeyHookApplication::exec();
 }

@@ -19,14 +19,12 @@
 
 #include "app/bingo_app.h"
 #include "app/qt_texts.h"
+#include "app/system_services.h"
 #include "draw/random_source.h"
-#include "ui/key_hook_application.h"
-#include "ui/message_boxes.h"
-#include "ui/platform/display_awake.h"
-#include "ui/platform/screen_reader.h"
-#include "ui/platform/sound_output.h"
-#include "ui/platform/speech_voice.h"
-#include "ui/scheduler.h"
+#include "ui/awake/platform/display_awake.h"
+#include "ui/game/scheduler.h"
+#include "ui/keys/key_hook_application.h"
+#include "ui/window/message_boxes.h"
 
 namespace {
 
@@ -85,18 +83,13 @@ class TimedScheduler final : public zantie::Scheduler {
     int steps_ = 0;
 };
 
-// The caller's own voice, as the program has it.
-const zantie::VoiceServices CALLER_VOICE{zantie::make_speech_voice,
-                                         zantie::ask_whether_screen_reader_runs};
-
 int time_roulettes(int count) {
     QWidget root;
     zantie::RandomSource random = zantie::RandomSource::unpredictable();
     TimedScheduler scheduler;
     zantie::ModalMessageBoxes boxes;
     const std::unique_ptr<zantie::DisplayAwake> display = zantie::make_display_awake(root);
-    zantie::BingoApp app(root, random, scheduler, boxes, *display, zantie::make_sound_output,
-                         CALLER_VOICE);
+    zantie::BingoApp app(root, random, scheduler, boxes, zantie::platform_services(*display));
     root.show();
     auto* draw_button = root.findChild<QPushButton*>(QStringLiteral("draw"));
     int done = 0;
@@ -138,8 +131,8 @@ int main(int argc, char** argv) {
     if (mode == "caller") {
         zantie::use_qt_japanese_texts(application);
         display = zantie::make_display_awake(root);
-        app = std::make_unique<zantie::BingoApp>(root, random, scheduler, boxes, *display,
-                                                 zantie::make_sound_output, CALLER_VOICE);
+        app = std::make_unique<zantie::BingoApp>(root, random, scheduler, boxes,
+                                                 zantie::platform_services(*display));
     } else if (mode == "bare") {
         auto* layout = new QVBoxLayout(&root);
         layout->addWidget(new QLabel(QStringLiteral("Zantie Bingo")));

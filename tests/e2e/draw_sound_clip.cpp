@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "ui/draw_sound.h"
+#include "ui/sound/roulette_clip.h"
 
 int main(int argc, char** argv) {
     if (argc != 2 || (std::strcmp(argv[1], "rings_out") != 0 &&
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: draw_sound_clip rings_out|makes_way_for_voice >CLIP\n", stderr);
         return 2;
     }
-    const std::vector<std::int16_t> clip = zantie::render_draw_sound(
+    const std::vector<std::int16_t> clip = zantie::render_roulette_clip(
         std::strcmp(argv[1], "rings_out") == 0 ? zantie::ChimeTail::rings_out
                                                : zantie::ChimeTail::makes_way_for_voice);
     return std::fwrite(clip.data(), sizeof clip[0], clip.size(), stdout) == clip.size() ? 0 : 1;

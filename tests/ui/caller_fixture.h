@@ -7,7 +7,7 @@
 #include "app/bingo_app.h"
 #include "draw/random_source.h"
 #include "tests/ui/fakes.h"
-#include "ui/key_hook_application.h"
+#include "ui/keys/key_hook_application.h"
 
 namespace zantie::testing {
 
@@ -53,7 +53,7 @@ struct CallerFixture {
     SoundRecord sound;
     VoiceRecord voice;
     QWidget root;
-    BingoApp app{root, random, scheduler, boxes, display, sound.factory(), voice.services()};
+    BingoApp app{root, random, scheduler, boxes, recording_services(display, sound, voice)};
 };
 
 // The QtTest main for our tests: the key hook needs the caller's application class.

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ui/draw_sound.h"
-#include "ui/roulette_timing.h"
+#include "ui/game/roulette_timing.h"
+#include "ui/sound/roulette_clip.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ class DrawSoundTest : public QObject {
     void clicks_follow_the_frames_and_the_chime_the_settling() {
         QFETCH(zantie::ChimeTail, tail);
         QFETCH(double, quietest_peak_db);
-        const std::vector<std::int16_t> sound = zantie::render_draw_sound(tail);
+        const std::vector<std::int16_t> sound = zantie::render_roulette_clip(tail);
         const int peak = peak_of(sound);
         QVERIFY2(peak < 32767 * std::pow(10.0, -3.0 / 20), qPrintable(QString::number(peak)));
         QVERIFY2(peak > 32767 * std::pow(10.0, quietest_peak_db / 20),
@@ -95,9 +95,9 @@ class DrawSoundTest : public QObject {
     // the settling, when a voice begins at the soonest, is below -40 dBFS.
     void the_chime_makes_way_for_a_voice() {
         const std::vector<std::int16_t> ringing =
-            zantie::render_draw_sound(zantie::ChimeTail::rings_out);
+            zantie::render_roulette_clip(zantie::ChimeTail::rings_out);
         const std::vector<std::int16_t> short_chime =
-            zantie::render_draw_sound(zantie::ChimeTail::makes_way_for_voice);
+            zantie::render_roulette_clip(zantie::ChimeTail::makes_way_for_voice);
         const double settle =
             static_cast<double>(zantie::roulette_frame_start(zantie::ROULETTE_FRAMES).count());
         const auto settle_sample = static_cast<std::ptrdiff_t>(settle * zantie::SOUND_RATE / 1000);

@@ -11,11 +11,12 @@
 #include <mutex>
 #include <vector>
 
-#include "ui/draw_sounds.h"
-#include "ui/message_boxes.h"
-#include "ui/number_voice.h"
-#include "ui/platform/display_awake.h"
-#include "ui/scheduler.h"
+#include "app/system_services.h"
+#include "ui/awake/platform/display_awake.h"
+#include "ui/game/scheduler.h"
+#include "ui/sound/roulette_sound.h"
+#include "ui/voice/number_voice.h"
+#include "ui/window/message_boxes.h"
 
 namespace zantie::testing {
 
@@ -98,7 +99,7 @@ class RecordingDisplayAwake final : public DisplayAwake {
 // Records the clips the caller plays and the sound outputs it opens.
 class SoundRecord {
   public:
-    DrawSounds::OutputFactory factory() {
+    RouletteSound::OutputFactory factory() {
         return [this] {
             ++outputs_opened;
             return std::make_unique<Output>(*this);
@@ -109,7 +110,7 @@ class SoundRecord {
     std::vector<std::shared_ptr<const SoundClip>> played;
 
   private:
-    class Output final : public SoundOutput {
+    class Output final : public NonBlockingSoundOutput {
       public:
         explicit Output(SoundRecord& record) : record_(record) {}
         void play(std::shared_ptr<const SoundClip> clip) override {
@@ -125,12 +126,14 @@ class SoundRecord {
 // it has a Japanese voice, and, when the test says so, whether a screen reader runs.
 class VoiceRecord {
   public:
-    VoiceServices services() {
-        return {[this] { return std::make_unique<Voice>(*this); },
-                [this](QObject& context, std::function<void(bool)> answer) {
-                    answer_context_ = &context;
-                    answer_ = std::move(answer);
-                }};
+    NumberVoice::VoiceFactory factory() {
+        return [this] { return std::make_unique<Voice>(*this); };
+    }
+    ScreenReaderQuestion screen_reader_question() {
+        return [this](QObject& context, std::function<void(bool)> answer) {
+            answer_context_ = &context;
+            answer_ = std::move(answer);
+        };
     }
 
     // The desktop answers whether a screen reader runs.
@@ -183,5 +186,11 @@ class VoiceRecord {
     QPointer<QObject> answer_context_;
     std::function<void(bool)> answer_;
 };
+
+// The system as the recorders play it.
+inline SystemServices recording_services(RecordingDisplayAwake& display, SoundRecord& sound,
+                                         VoiceRecord& voice) {
+    return {display, sound.factory(), voice.factory(), voice.screen_reader_question()};
+}
 
 }  // namespace zantie::testing

@@ -8,9 +8,9 @@
 #include <QPointer>
 #include <QSpontaneKeyEvent>
 
-#include "ui/key_hook_application.h"
-#include "ui/key_press.h"
-#include "ui/unlock_sequence.h"
+#include "ui/keys/key_hook_application.h"
+#include "ui/keys/key_symbol.h"
+#include "ui/keys/unlock_sequence.h"
 
 namespace zantie::testing {
 

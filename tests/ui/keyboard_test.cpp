@@ -9,7 +9,7 @@
 #include "tests/ui/caller_fixture.h"
 #include "tests/ui/dialog_access.h"
 #include "tests/ui/key_strokes.h"
-#include "ui/key_press.h"
+#include "ui/keys/key_symbol.h"
 
 using zantie::testing::CallerFixture;
 using zantie::testing::Dialog;

@@ -25,7 +25,7 @@
 #include "tests/ui/fakes.h"
 #include "tests/ui/key_strokes.h"
 #include "tests/ui/session_length.h"
-#include "ui/message_boxes.h"
+#include "ui/window/message_boxes.h"
 
 using zantie::testing::BoxAnswerer;
 using zantie::testing::CallerModel;
@@ -557,7 +557,8 @@ class Session {
     zantie::testing::VoiceRecord voice_;
     QWidget root_;
     std::unique_ptr<zantie::BingoApp> app_ = std::make_unique<zantie::BingoApp>(
-        root_, caller_random_, scheduler_, boxes_, display_, sound_.factory(), voice_.services());
+        root_, caller_random_, scheduler_, boxes_,
+        zantie::testing::recording_services(display_, sound_, voice_));
     CallerModel model_;
     BoxAnswerer answerer_{[this](bool question) { return choose_answer(question); },
                           [this] { press_behind_box(); }};

@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include "ui/number_reading.h"
+#include "ui/voice/number_reading.h"
 
 using zantie::number_reading;
 

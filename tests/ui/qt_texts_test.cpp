@@ -18,7 +18,7 @@
 #include "app/qt_texts.h"
 #include "tests/ui/box_answerer.h"
 #include "tests/ui/caller_fixture.h"
-#include "ui/message_boxes.h"
+#include "ui/window/message_boxes.h"
 
 namespace {
 

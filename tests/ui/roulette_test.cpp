@@ -177,8 +177,9 @@ class RouletteTest : public QObject {
         zantie::testing::SoundRecord sound;
         zantie::testing::VoiceRecord voice;
         auto root = std::make_unique<QWidget>();
-        auto caller = std::make_unique<zantie::BingoApp>(*root, random, scheduler, boxes, display,
-                                                         sound.factory(), voice.services());
+        auto caller = std::make_unique<zantie::BingoApp>(
+            *root, random, scheduler, boxes,
+            zantie::testing::recording_services(display, sound, voice));
         root->show();
         auto* draw_button = root->findChild<QPushButton*>(QStringLiteral("draw"));
         draw_button->click();

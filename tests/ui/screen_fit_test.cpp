@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "tests/ui/caller_fixture.h"
-#include "ui/screen_fit.h"
+#include "ui/window/screen_fit.h"
 
 using zantie::fitted_corner;
 using zantie::fitted_minimum;

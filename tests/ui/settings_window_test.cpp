@@ -6,7 +6,7 @@
 
 #include "tests/ui/caller_fixture.h"
 #include "tests/ui/dialog_access.h"
-#include "ui/settings_window.h"
+#include "ui/settings/settings_window.h"
 
 using zantie::testing::CallerFixture;
 using zantie::testing::Dialog;

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "tests/ui/caller_fixture.h"
-#include "ui/draw_sound.h"
-#include "ui/number_reading.h"
+#include "ui/sound/roulette_clip.h"
+#include "ui/voice/number_reading.h"
 
 using zantie::testing::CallerFixture;
 
@@ -67,7 +67,7 @@ class VoiceMenuTest : public QObject {
     // While the voice calls the numbers, the chime makes way for it; otherwise it rings out.
     void the_chime_makes_way_while_the_voice_calls() {
         const auto tail_of = [](const std::shared_ptr<const zantie::SoundClip>& clip) {
-            return *clip == zantie::render_draw_sound(zantie::ChimeTail::rings_out)
+            return *clip == zantie::render_roulette_clip(zantie::ChimeTail::rings_out)
                        ? zantie::ChimeTail::rings_out
                        : zantie::ChimeTail::makes_way_for_voice;
         };

@@ -8,7 +8,7 @@
 
 #include "fuzz/fuzz_case.h"
 #include "fuzz/whole_number_oracle.h"
-#include "ui/whole_number.h"
+#include "ui/settings/whole_number.h"
 
 namespace {
 

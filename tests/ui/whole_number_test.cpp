@@ -1,7 +1,7 @@
 // Whole numbers as a person types them into the settings dialog.
 #include <QtTest>
 
-#include "ui/whole_number.h"
+#include "ui/settings/whole_number.h"
 
 class WholeNumberTest : public QObject {
     Q_OBJECT
