@@ -294,6 +294,28 @@ class SettingsWindowTest : public QObject {
         QCOMPARE(open_dialogs(caller.root).size(), 1);
     }
 
+    // The windows belong to the main window, which outlives the caller at the program's end;
+    // their Save and refusal lead into the caller, so they must go with it.
+    void open_settings_windows_close_with_the_caller() {
+        zantie::RandomSource random(7);
+        zantie::testing::ManualScheduler scheduler;
+        zantie::testing::ScriptedMessageBoxes boxes;
+        zantie::testing::RecordingDisplayAwake display;
+        zantie::testing::SoundRecord sound;
+        zantie::testing::VoiceRecord voice;
+        QWidget root;
+        auto caller = std::make_unique<zantie::BingoApp>(
+            root, random, scheduler, boxes,
+            zantie::testing::recording_services(display, sound, voice));
+        caller->settings();
+        caller->settings();
+        QCOMPARE(open_dialogs(root).size(), 2);
+        open_dialogs(root).front()->close();  // one closed by the host, one left open
+        caller.reset();
+        QVERIFY(open_dialogs(root).isEmpty());
+        QVERIFY(root.findChildren<zantie::SettingsWindow*>().isEmpty());
+    }
+
     void a_save_mid_game_makes_the_next_draw_follow_a_new_plan() {
         CallerFixture caller;
         for (int i = 0; i < 5; ++i) {

@@ -16,10 +16,16 @@ namespace {
 
 constexpr int MIN_PARTICIPANTS = 1;
 constexpr int MAX_PARTICIPANTS = 10000;
+constexpr int MIN_NUMBER = 1;
 constexpr int DIALOG_MIN_WIDTH = 540;
 const QString ERROR_TITLE = QStringLiteral("入力エラー");
+// The ranges the checks below hold the fields to, as the host reads them.
 const QString RANGE_MESSAGE =
-    QStringLiteral("参加人数は1\uFF5E10000、カードは1\uFF5E75の整数で入力してください。");
+    QStringLiteral("参加人数は%1\uFF5E%2、カードは%3\uFF5E%4の整数で入力してください。")
+        .arg(MIN_PARTICIPANTS)
+        .arg(MAX_PARTICIPANTS)
+        .arg(MIN_NUMBER)
+        .arg(MAX_NUMBER);
 const QString DUPLICATE_MESSAGE = QStringLiteral("カード内で番号が重複しています。");
 
 // Adds rows to a three-column grid, with fixed space above and below a row.
@@ -161,29 +167,29 @@ void SettingsWindow::build(const SpecialSettings& current) {
     window_layout->addWidget(frame, 0, Qt::AlignHCenter | Qt::AlignTop);
     GridRows rows(*grid);
 
-    enable_ = new PressCheckBox(QStringLiteral("特殊抽選を有効にする"));
-    enable_->setObjectName(QStringLiteral("enable"));
-    enable_->setChecked(current.enabled);
-    rows.add(enable_, 0, 3);
+    ena = new PressCheckBox(QStringLiteral("特殊抽選を有効にする"));
+    ena->setObjectName(QStringLiteral("enable"));
+    ena->setChecked(current.enabled);
+    rows.add(ena, 0, 3);
     rows.next();
 
     rows.space(8);
     auto* mode_label = new QLabel(QStringLiteral("モード"));
-    mode_ = make_mode_selector(current.mode);
-    mode_label->setBuddy(mode_);  // the selector is labelled by it
+    mode = make_mode_selector(current.mode);
+    mode_label->setBuddy(mode);  // the selector is labelled by it
     rows.add(mode_label);
-    rows.add(mode_, 1);
+    rows.add(mode, 1);
     rows.next();
 
     rows.space(8);
     auto* people_label = new QLabel(QStringLiteral("想定参加人数"));
-    people_ = make_field(8, Qt::AlignRight | Qt::AlignVCenter);
-    people_->setObjectName(QStringLiteral("people"));
-    people_label->setBuddy(people_);  // the field reads as its label
-    people_->setText(QString::number(current.participants));
+    people = make_field(8, Qt::AlignRight | Qt::AlignVCenter);
+    people->setObjectName(QStringLiteral("people"));
+    people_label->setBuddy(people);  // the field reads as its label
+    people->setText(QString::number(current.participants));
     auto* people_unit = new QLabel(QStringLiteral("人（自然のみ）"));
     rows.add(people_label);
-    rows.add(people_, 1);
+    rows.add(people, 1);
     rows.add(people_unit, 2);
     rows.next();
 
@@ -201,7 +207,7 @@ void SettingsWindow::build(const SpecialSettings& current) {
     rows.next();
     rows.space(5);
 
-    rows.add(make_card_grid(current.card, ent_), Qt::AlignLeft);
+    rows.add(make_card_grid(current.card, ent), Qt::AlignLeft);
     rows.next();
 
     add_notes(rows);
@@ -217,20 +223,20 @@ void SettingsWindow::build(const SpecialSettings& current) {
     rows.add(buttons, Qt::AlignHCenter);
 
     setting_labels_ = {mode_label, people_label, people_unit, card_label};
-    connect(enable_, &QCheckBox::toggled, this, &SettingsWindow::update_states);
-    connect(mode_, &QComboBox::currentTextChanged, this, &SettingsWindow::update_states);
+    connect(ena, &QCheckBox::toggled, this, &SettingsWindow::update_states);
+    connect(mode, &QComboBox::currentTextChanged, this, &SettingsWindow::update_states);
     connect(save_button, &QPushButton::clicked, this, &SettingsWindow::save);
     connect(cancel_button, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void SettingsWindow::update_states() {
-    const bool enabled = enable_->isChecked();
-    const bool natural = enabled && mode_->currentText() == mode_text(MODE_NATURAL);
-    mode_->setEnabled(enabled);
-    for (QLineEdit* field : ent_) {
+    const bool enabled = ena->isChecked();
+    const bool natural = enabled && mode->currentText() == mode_text(MODE_NATURAL);
+    mode->setEnabled(enabled);
+    for (QLineEdit* field : ent) {
         field->setEnabled(enabled);
     }
-    people_->setEnabled(natural);
+    people->setEnabled(natural);
     for (QLabel* label : setting_labels_) {
         label->setEnabled(enabled);
     }
@@ -238,15 +244,15 @@ void SettingsWindow::update_states() {
 }
 
 void SettingsWindow::save() {
-    const std::optional<int> people =
-        read_whole_number(people_->text(), MIN_PARTICIPANTS, MAX_PARTICIPANTS);
-    if (!people) {
+    const std::optional<int> participants =
+        read_whole_number(people->text(), MIN_PARTICIPANTS, MAX_PARTICIPANTS);
+    if (!participants) {
         refuse(RANGE_MESSAGE);
         return;
     }
     std::array<Cell, 24> cells{};
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        const std::optional<int> number = read_whole_number(ent_[i]->text(), 1, MAX_NUMBER);
+        const std::optional<int> number = read_whole_number(ent[i]->text(), MIN_NUMBER, MAX_NUMBER);
         if (!number) {
             refuse(RANGE_MESSAGE);
             return;
@@ -258,7 +264,7 @@ void SettingsWindow::save() {
         refuse(DUPLICATE_MESSAGE);
         return;
     }
-    on_save_({enable_->isChecked(), mode_->currentText().toStdString(), *people, card});
+    on_save_({ena->isChecked(), mode->currentText().toStdString(), *participants, card});
     close();
 }
 

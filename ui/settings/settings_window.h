@@ -39,10 +39,12 @@ class SettingsWindow : public QWidget {
     SaveHandler on_save_;
     std::function<void()> on_refused_;
 
-    QCheckBox* enable_ = nullptr;              // ena
-    QComboBox* mode_ = nullptr;                // mode
-    QLineEdit* people_ = nullptr;              // people
-    std::array<QLineEdit*, 24> ent_{};         // card fields in reading order, the centre left out
+    // The fields the host edits, under the names the caller's rules give them.
+    QCheckBox* ena = nullptr;     // switches the special draw on or off
+    QComboBox* mode = nullptr;    // the mode: 自然, 露骨 or 王様
+    QLineEdit* people = nullptr;  // the assumed number of participants, read in mode 自然 only
+    std::array<QLineEdit*, 24> ent{};  // the card's numbers in reading order, the centre left out
+
     std::array<QLabel*, 4> setting_labels_{};  // greyed when the special draw is off
     QLabel* description_ = nullptr;            // greyed unless mode 自然 is on
 };

@@ -1,5 +1,6 @@
-// On Linux, the accessibility bus says whether a screen reader runs: Orca sets its
-// ScreenReaderEnabled while it runs.
+// On Linux, the accessibility bus says whether a screen reader runs: its ScreenReaderEnabled is
+// what the desktop's screen-reader switch sets (GNOME's, for one), and what Orca itself reads to
+// decide whether to start. Orca started by hand leaves it as it is.
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
