@@ -2,15 +2,20 @@
 // event as its data, where AT-SPI expects none, and Orca then asks the caller about the object a
 // second time, some ten questions for every draw.
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QObject>
+#include <QPointer>
 
 #include "ui/accessibility/platform/announcement_report.h"
+
+namespace zantie {
 
 namespace {
 
@@ -53,7 +58,9 @@ bool takes_showing(const QString& event) {
 }
 
 // Whether an assistive technology listens for showing changes, kept up to date from the AT-SPI
-// registry as Qt's bridge keeps its own: no one listening, no event is sent.
+// registry as Qt's bridge keeps its own: no one listening, no event is sent. The registry is asked
+// without waiting for it, so a hung one never holds up the window. Until it has answered, the
+// caller takes someone to listen: Qt only opens the accessibility bus when a screen reader may.
 class ShowingListeners : public QObject {
     Q_OBJECT
 
@@ -66,14 +73,39 @@ class ShowingListeners : public QObject {
         refresh();
     }
 
-    bool any() const { return any_; }
+    // Whether to send a showing: someone listens, or the registry has not said yet. A question
+    // that went unanswered is asked again, one at a time.
+    bool listening() {
+        if (!known_ && !asking_) {
+            refresh();
+        }
+        return !known_ || any_;
+    }
 
   private slots:
+    // A newer question stands for an older one still unanswered.
     void refresh() {
-        const QDBusMessage reply = bus_.call(QDBusMessage::createMethodCall(
-            REGISTRY, REGISTRY_PATH, REGISTRY, QStringLiteral("GetRegisteredEvents")));
+        asking_ = true;
+        const unsigned question = ++questions_;
+        auto* call = new QDBusPendingCallWatcher(
+            bus_.asyncCall(QDBusMessage::createMethodCall(REGISTRY, REGISTRY_PATH, REGISTRY,
+                                                          QStringLiteral("GetRegisteredEvents"))),
+            this);
+        connect(call, &QDBusPendingCallWatcher::finished, this,
+                [this, question](QDBusPendingCallWatcher* answered) {
+                    answered->deleteLater();
+                    if (question == questions_) {
+                        asking_ = false;
+                        read_answer(answered->reply());
+                    }
+                });
+    }
+
+  private:
+    void read_answer(const QDBusMessage& reply) {
+        known_ = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
         any_ = false;
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        if (!known_) {
             return;
         }
         const auto listeners = reply.arguments().front().value<QDBusArgument>();
@@ -89,14 +121,18 @@ class ShowingListeners : public QObject {
         listeners.endArray();
     }
 
-  private:
     QDBusConnection bus_;
+    unsigned questions_ = 0;  // the questions asked so far; only the latest one's answer counts
+    bool asking_ = false;     // the latest question awaits its answer
+    bool known_ = false;      // the registry has answered the latest question
     bool any_ = false;
 };
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Application)
+}  // namespace zantie
+
+Q_DECLARE_METATYPE(zantie::Application)
 
 namespace zantie {
 
@@ -109,11 +145,14 @@ void report_announcement(QWidget& widget) {
         QAccessible::updateAccessibility(&event);
         return;
     }
-    static ShowingListeners* const listeners = [&bus] {
+    // Made once the bus is there, and gone with the application.
+    static QPointer<ShowingListeners> listeners;
+    if (listeners == nullptr) {
         qDBusRegisterMetaType<Application>();
-        return new ShowingListeners(bus);  // for the whole run of the program
-    }();
-    if (!listeners->any()) {
+        listeners = new ShowingListeners(bus);
+        listeners->setParent(QCoreApplication::instance());
+    }
+    if (!listeners->listening()) {
         return;
     }
     QDBusMessage event = QDBusMessage::createSignal(
