@@ -309,11 +309,16 @@ class SettingsWindowTest : public QObject {
             zantie::testing::recording_services(display, sound, voice));
         caller->settings();
         caller->settings();
-        QCOMPARE(open_dialogs(root).size(), 2);
-        open_dialogs(root).front()->close();  // one closed by the host, one left open
+        const QList<QWidget*> opened = open_dialogs(root);
+        QCOMPARE(opened.size(), 2);
+        const QPointer<QWidget> closed_by_host = opened.front();
+        const QPointer<QWidget> left_open = opened.back();
+        closed_by_host->close();
         caller.reset();
+        QVERIFY(left_open.isNull());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(closed_by_host.isNull());
         QVERIFY(open_dialogs(root).isEmpty());
-        QVERIFY(root.findChildren<zantie::SettingsWindow*>().isEmpty());
     }
 
     void a_save_mid_game_makes_the_next_draw_follow_a_new_plan() {

@@ -55,7 +55,7 @@ double level_db(const std::vector<std::int16_t>& samples, double from_ms, double
 
 Q_DECLARE_METATYPE(zantie::ChimeTail)
 
-class DrawSoundTest : public QObject {
+class RouletteClipTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -112,5 +112,5 @@ class DrawSoundTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(DrawSoundTest)
-#include "draw_sound_test.moc"
+QTEST_APPLESS_MAIN(RouletteClipTest)
+#include "roulette_clip_test.moc"

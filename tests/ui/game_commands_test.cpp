@@ -10,7 +10,7 @@
 using zantie::testing::CallerFixture;
 using zantie::testing::save_settings;
 
-class RouletteTest : public QObject {
+class GameCommandsTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -190,5 +190,5 @@ class RouletteTest : public QObject {
     }
 };
 
-ZANTIE_QTEST_MAIN(RouletteTest)
-#include "roulette_test.moc"
+ZANTIE_QTEST_MAIN(GameCommandsTest)
+#include "game_commands_test.moc"
