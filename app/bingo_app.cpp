@@ -65,7 +65,8 @@ BingoApp::~BingoApp() {
 
 // 読み上げ starts on, unless a screen reader runs: a blind host then hears each number once, from
 // the screen reader, and may switch the voice on. The voice is looked for once the event loop
-// runs, after the window is shown, on the voice's own thread. While a voice calls the numbers,
+// runs, after the window is shown, on the voice's own thread; the item shows it missing while it
+// does not answer, and the host's choice again once it does. While a voice calls the numbers,
 // the chime makes way for it.
 void BingoApp::start_voice(const ScreenReaderQuestion& ask_screen_reader) {
     QAction& item = main_window_.voice_action();
@@ -76,15 +77,15 @@ void BingoApp::start_voice(const ScreenReaderQuestion& ask_screen_reader) {
     QObject::connect(&item, &QAction::triggered, &lifetime_, [this] { voice_chosen_ = true; });
     ask_screen_reader(lifetime_, [this](bool screen_reader) {
         if (screen_reader && !voice_chosen_) {
+            voice_.set_enabled(false);  // also while the item is greyed, and toggles nothing
             main_window_.voice_action().setChecked(false);
+            update_chime();
         }
     });
     QTimer::singleShot(0, &lifetime_, [this] {
         voice_.look_for_voice([this](bool found) {
             voice_missing_ = !found;
-            if (!found) {
-                main_window_.show_voice_missing();
-            }
+            main_window_.show_voice_missing(voice_missing_, voice_.enabled());
             update_chime();
         });
     });

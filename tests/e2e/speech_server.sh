@@ -34,6 +34,14 @@ speech_pulse_server="unix:$speech_dir/pulse/native"
 # answers; sets speech_pid and exports SPEECHD_ADDRESS.
 # usage: start_speech_server log|espeak-ng
 start_speech_server() {
+    prepare_speech_server "$1"
+    launch_speech_server
+}
+
+# All that start_speech_server does but the start: the server's configuration, its sound server,
+# and SPEECHD_ADDRESS, where nothing answers until launch_speech_server.
+# usage: prepare_speech_server log|espeak-ng
+prepare_speech_server() {
     command -v speech-dispatcher >/dev/null ||
         { echo "SKIPPED: speech-dispatcher is not installed" >&2; exit 77; }
     mkdir -p "$speech_dir/conf/modules" "$speech_dir/logs"
@@ -55,23 +63,37 @@ DefaultModule "$1"
 CONF
     # Every module opens the sound device as it starts, even the stand-in.
     start_null_sink "$speech_dir/pulse" voice
-    local socket="$speech_dir/speechd.sock"
+    export SPEECHD_ADDRESS="unix_socket:$speech_socket"
+}
+
+speech_socket="$speech_dir/speechd.sock"
+
+# Starts the speech server that prepare_speech_server set up, or again after stop_speech_server at
+# the same address, and waits until it answers; sets speech_pid.
+launch_speech_server() {
     env -u DISPLAY HOME="$speech_dir" PULSE_SERVER="$speech_pulse_server" \
-        speech-dispatcher -s -t 0 -C "$speech_dir/conf" -c unix_socket -S "$socket" \
-        -P "$speech_dir/speechd.pid" >"$speech_dir/speechd.out" 2>&1 &
+        speech-dispatcher -s -t 0 -C "$speech_dir/conf" -c unix_socket -S "$speech_socket" \
+        -P "$speech_dir/speechd.pid" >>"$speech_dir/speechd.out" 2>&1 &
     speech_pid=$!
     server_pids+=("$speech_pid")
-    export SPEECHD_ADDRESS="unix_socket:$socket"
     # Asked, not merely found: a client that came before the server listened would autospawn the
     # machine's. A server that answers has read its configuration and started its module. It has
     # as long as Orca has to start, unless it exits first.
     for _ in $(seq 150); do
-        speech_server_answers "$socket" && return 0
+        speech_server_answers "$speech_socket" && return 0
         kill -0 "$speech_pid" 2>/dev/null || break
         sleep 0.1
     done
     fail "speech-dispatcher did not start: $(tail -n 5 "$speech_dir/speechd.out" \
         "$speech_dir/logs/speech-dispatcher.log" 2>&1)"
+}
+
+# Ends the speech server as a package upgrade or a crash does: SIG (TERM unless given), and waits
+# until it is gone.
+# usage: stop_speech_server [SIGNAL]
+stop_speech_server() {
+    kill "-${1:-TERM}" "$speech_pid"
+    wait_until eval '! running "$speech_pid"' || fail "speech-dispatcher did not end on SIG${1:-TERM}"
 }
 
 # The room as a host hears it: the real espeak-ng voice and the caller play into the speech server's

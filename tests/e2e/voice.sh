@@ -16,7 +16,15 @@
 #   no_server  no speech server at its address, then one that is stopped (SIGSTOP), then one
 #              stopped as it speaks the first draw: three draws by Space each end their roulette,
 #              nothing (more) is spoken, and the caller ends at once when its window is closed.
-# usage: voice.sh PATH_TO_CALLER logged|with_orca|recorded|no_server DRAW_SOUND_CLIP
+#   restarted  the speech server ends mid-game (SIGTERM, as a package upgrade does) and starts
+#              again at the same address: meanwhile 読み上げ says the voice is missing, and the
+#              first draw once the server answers again is called, with the item back as it was.
+#   late       the speech server starts only after the caller, which shows the voice missing
+#              until then: the next draw is called.
+#   killed     the speech server is killed (SIGKILL) mid-game and never comes back: three draws
+#              keep their pace, nothing more is said, and 読み上げ says the voice is missing.
+# usage: voice.sh PATH_TO_CALLER logged|with_orca|recorded|no_server|restarted|late|killed
+#                 DRAW_SOUND_CLIP
 source "$(dirname "$0")/x_session.sh"
 caller=$1
 case=$2
@@ -75,7 +83,88 @@ expect_draw_called() {
     echo "draw $drawn: the board shows $number, and the voice said ${readings[$number]}"
 }
 
+# How 読み上げ shows in the window's menu, opened by the Menu key and closed by Escape: "greyed"
+# while it says the voice is missing (greyed, unchecked), "dark" while it is there to choose (black
+# text). It is the menu's second and last item: the lower half of the menu.
+voice_item() {
+    local menu dark
+    xdotool key Menu
+    wait_until menu_open || fail "the Menu key opened no menu"
+    menu=$(xdotool search --onlyvisible --pid "$app_pid" | grep -vx "$window_id" | head -n 1)
+    import -window "$menu" "$work_dir/menu.png"
+    xdotool key Escape
+    wait_until eval '! menu_open' || fail "Escape did not close the menu"
+    dark=$(convert "$work_dir/menu.png" -gravity south -crop 100%x50%+0+0 +repage \
+        -colorspace gray -threshold 30% -negate -format '%[fx:round(mean*w*h)]' info:)
+    [ "$dark" -gt 20 ] && echo dark || echo greyed
+}
+voice_shown_missing() { [ "$(voice_item)" = greyed ]; }
+voice_shown_present() { [ "$(voice_item)" = dark ]; }
+
+# Space draws, and its roulette ends, however the voice fares; nothing is said of it.
+expect_draw_unsaid() {
+    local before
+    before=$(utterances)
+    xdotool key space
+    expect_drawn "$1"
+    wait_until roulette_over || fail "$2: roulette $1 did not end"
+    sleep 1  # a call is asked for at once once the number settles
+    [ "$(utterances)" -eq "$before" ] || fail "$2: draw $1 was called: $(spoken_by_voice | tail -n 1)"
+}
+
+# The caller with the logging voice's server, a board read for its cells, and 読み上げ there.
+start_with_voice() {
+    start_x
+    start_window_manager
+    start_speech_server log
+    start_caller "$caller"
+    [ -n "$window_id" ] || fail "the main window did not appear"
+    xdotool windowactivate --sync "$window_id"
+    find_board_cells
+    voice_shown_present || fail "with the server running, 読み上げ did not show as there"
+}
+
 case "$case" in
+restarted)
+    start_with_voice
+    expect_draw_called 1
+    voice_done
+    stop_speech_server TERM
+    expect_draw_unsaid 2 "the server gone"
+    wait_until voice_shown_missing || fail "with the server gone, 読み上げ did not say the voice is missing"
+    echo "with the server gone, 読み上げ says the voice is missing"
+    launch_speech_server
+    expect_draw_called 3
+    wait_until voice_shown_present || fail "with the server back, 読み上げ did not come back"
+    echo "PASSED: the first draw once the server answered again was called, and 読み上げ came back"
+    ;;
+late)
+    start_x
+    start_window_manager
+    prepare_speech_server log
+    start_caller "$caller"
+    [ -n "$window_id" ] || fail "the main window did not appear"
+    xdotool windowactivate --sync "$window_id"
+    find_board_cells
+    wait_until voice_shown_missing || fail "with no server yet, 読み上げ did not say the voice is missing"
+    echo "with no server yet, 読み上げ says the voice is missing"
+    launch_speech_server
+    expect_draw_called 1
+    wait_until voice_shown_present || fail "with the server started, 読み上げ did not come back"
+    echo "PASSED: a server started after the caller calls the next draw, and 読み上げ comes back"
+    ;;
+killed)
+    start_with_voice
+    expect_draw_called 1
+    voice_done
+    stop_speech_server KILL
+    for drawn in 2 3 4; do
+        expect_draw_unsaid "$drawn" "the server killed"
+    done
+    echo "with the server killed, three draws by Space"
+    wait_until voice_shown_missing || fail "with the server killed, 読み上げ did not say the voice is missing"
+    echo "PASSED: with the server killed, the draws keep their pace and 読み上げ says the voice is missing"
+    ;;
 logged)
     start_x
     start_window_manager

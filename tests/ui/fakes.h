@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -160,6 +161,8 @@ class VoiceRecord {
     }
 
     bool japanese = true;  // read on the voice's thread, which starts with the event loop
+    // Whether the speech service answers; a test switches it while the voice's thread runs.
+    std::atomic<bool> service_up{true};
 
   private:
     class Voice final : public SpeechVoice {
@@ -167,10 +170,17 @@ class VoiceRecord {
         explicit Voice(VoiceRecord& record) : record_(record) {}
         bool find_japanese() override {
             record_.add(QStringLiteral("find"));
-            return record_.japanese;
+            return record_.japanese && record_.service_up;
         }
-        void say(const QString& text) override { record_.add(QStringLiteral("say ") + text); }
-        void silence() override { record_.add(QStringLiteral("silence")); }
+        bool say(const QString& text) override {
+            record_.add((record_.service_up ? QStringLiteral("say ") : QStringLiteral("lost ")) +
+                        text);
+            return record_.service_up;
+        }
+        bool silence() override {
+            record_.add(QStringLiteral("silence"));
+            return record_.service_up;
+        }
 
       private:
         VoiceRecord& record_;

@@ -101,6 +101,45 @@ class VoiceMenuTest : public QObject {
         QCOMPARE(caller.voice.said().size(), 0u);
     }
 
+    // The speech service goes mid-game and comes back: while it does not answer, the item says
+    // the voice is missing and the chime rings out; the first number after it answers is said,
+    // through a voice opened anew, and the item and the chime are as the host had them. The voice
+    // is opened anew at most once a number.
+    void a_voice_whose_service_comes_back_is_used_again() {
+        const auto rings_out = [](const std::shared_ptr<const zantie::SoundClip>& clip) {
+            return *clip == zantie::render_roulette_clip(zantie::ChimeTail::rings_out);
+        };
+        CallerFixture caller;
+        caller.draw_once();
+        QTRY_COMPARE(caller.voice.said().size(), 1u);
+        QAction* item = voice_item(caller);
+
+        caller.voice.service_up = false;
+        caller.draw_once();  // its start finds the service gone
+        QTRY_VERIFY(!item->isEnabled());
+        QVERIFY(!item->isChecked());
+        QCOMPARE(item->text(), QStringLiteral("読み上げ（日本語の音声がありません）"));
+        caller.draw_once();
+        QVERIFY(rings_out(caller.sound.played.back()));
+        QTRY_COMPARE(caller.voice.calls().back(), QStringLiteral("find"));
+
+        caller.voice.service_up = true;
+        const auto finds = [&caller] {
+            const std::vector<QString> calls = caller.voice.calls();
+            return std::count(calls.begin(), calls.end(), QStringLiteral("find"));
+        };
+        const auto finds_before = finds();
+        caller.draw_once();
+        QTRY_COMPARE(caller.voice.said().size(), 2u);
+        QCOMPARE(caller.voice.said().back(), zantie::number_reading(caller.state().drawn.back()));
+        QTRY_VERIFY(item->isEnabled());
+        QVERIFY(item->isChecked());
+        QCOMPARE(item->text(), QStringLiteral("読み上げ"));
+        QCOMPARE(finds(), finds_before + 1);
+        caller.draw_once();
+        QVERIFY(!rings_out(caller.sound.played.back()));
+    }
+
     // A screen reader at the start: the voice starts off, so the host hears each number once;
     // switched on, it speaks. A choice the host made before the answer came stands.
     void a_screen_reader_starts_the_voice_off() {

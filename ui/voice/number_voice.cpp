@@ -8,23 +8,53 @@
 namespace zantie {
 
 // Lives on the voice thread. The voice is looked for at the first call, whichever it is, since a
-// later call may take the place of the one that asked for it.
+// later call may take the place of the one that asked for it. A speech service that goes, or
+// restarts and forgets the connection, fails a call; the voice is then opened anew at the next
+// number, at most once a number, so a service that comes back (or starts late) is used again.
 struct NumberVoice::Worker {
     std::unique_ptr<SpeechVoice> voice;
     std::weak_ptr<std::function<void(bool)>> answer;
-    std::optional<bool> found;
+    std::optional<bool> found;  // what the GUI thread was last told
 
-    bool ready() {
-        if (!found) {
-            found = voice->find_japanese();
-            QMetaObject::invokeMethod(QCoreApplication::instance(),
-                                      [answer = answer, found = *found] {
-                                          if (const auto listener = answer.lock()) {
-                                              (*listener)(found);
-                                          }
-                                      });
+    void report(bool now_found) {
+        if (found == now_found) {
+            return;
         }
-        return *found;
+        found = now_found;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [answer = answer, now_found] {
+            if (const auto listener = answer.lock()) {
+                (*listener)(now_found);
+            }
+        });
+    }
+
+    bool open() {
+        const bool opened = voice->find_japanese();
+        report(opened);
+        return opened;
+    }
+
+    void look() {
+        if (!found) {
+            open();
+        }
+    }
+
+    void say(const QString& text) {
+        if (found.value_or(false) && voice->say(text)) {
+            return;
+        }
+        if (open() && !voice->say(text)) {
+            report(false);
+        }
+    }
+
+    void silence() {
+        if (!found) {
+            open();
+        } else if (*found && !voice->silence()) {
+            report(false);
+        }
     }
 };
 
@@ -50,7 +80,7 @@ LatestCallThread<NumberVoice::Worker>& NumberVoice::thread() {
 void NumberVoice::look_for_voice(std::function<void(bool found)> answer) {
     *answer_ = std::move(answer);
     if (thread_ == nullptr) {  // else a call is on its way, and looks first
-        thread().call([](Worker& w) { w.ready(); });
+        thread().call([](Worker& w) { w.look(); });
     }
 }
 
@@ -63,21 +93,13 @@ void NumberVoice::set_enabled(bool enabled) {
 
 void NumberVoice::number_settled(int number) {
     if (enabled_) {
-        thread().call([text = number_reading(number)](Worker& w) {
-            if (w.ready()) {
-                w.voice->say(text);
-            }
-        });
+        thread().call([text = number_reading(number)](Worker& w) { w.say(text); });
     }
 }
 
 void NumberVoice::silence() {
     if (thread_ != nullptr) {
-        thread_->call([](Worker& w) {
-            if (w.ready()) {
-                w.voice->silence();
-            }
-        });
+        thread_->call([](Worker& w) { w.silence(); });
     }
 }
 

@@ -23,13 +23,15 @@ class NumberVoice {
     ~NumberVoice();
 
     // Starts looking for a Japanese voice, once a run; `answer` hears on the GUI thread whether
-    // there is one, unless this object is gone by then.
+    // there is one, and again each time a voice is lost or found again, unless this object is
+    // gone by then.
     void look_for_voice(std::function<void(bool found)> answer);
 
     bool enabled() const { return enabled_; }
     void set_enabled(bool enabled);
 
-    // A number has settled on the window: says it, while on and where a voice was found.
+    // A number has settled on the window: says it while on, opening the voice anew where it was
+    // missing or its service dropped the call.
     void number_settled(int number);
     // A draw has started or the game was reset: the voice stops at once.
     void silence();

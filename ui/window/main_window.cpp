@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPalette>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -260,10 +261,12 @@ void MainWindow::open_context_menu(const QPoint& global_position) {
     context_menu_->setActiveAction(sound_action_);
 }
 
-void MainWindow::show_voice_missing() {
-    voice_action_->setChecked(false);
-    voice_action_->setEnabled(false);
-    voice_action_->setText(QStringLiteral("読み上げ（日本語の音声がありません）"));
+void MainWindow::show_voice_missing(bool missing, bool voice_on) {
+    const QSignalBlocker quiet(voice_action_);
+    voice_action_->setChecked(!missing && voice_on);
+    voice_action_->setEnabled(!missing);
+    voice_action_->setText(missing ? QStringLiteral("読み上げ（日本語の音声がありません）")
+                                   : QStringLiteral("読み上げ"));
 }
 
 void MainWindow::toggle_fullscreen() {

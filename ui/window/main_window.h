@@ -35,8 +35,10 @@ class MainWindow {
     QAction& sound_action() const { return *sound_action_; }
     // The 読み上げ item below it, checked while the settled numbers are called aloud.
     QAction& voice_action() const { return *voice_action_; }
-    // The system has no Japanese voice: 読み上げ is off for the run, and says why.
-    void show_voice_missing();
+    // Whether the system's Japanese voice answers: while it does not, 読み上げ is greyed, unchecked
+    // and says why; once it answers, the item shows `voice_on` again, the host's choice. Neither
+    // change is a toggle of the item: the choice stands while the voice is missing.
+    void show_voice_missing(bool missing, bool voice_on);
 
     // Repaints every board cell and the recent strip from the history, oldest first.
     void refresh(const std::vector<int>& drawn);

@@ -81,8 +81,13 @@ class SapiVoice final : public SpeechVoice {
     SapiVoice(const SapiVoice&) = delete;
     SapiVoice& operator=(const SapiVoice&) = delete;
 
+    // Looked for anew each time: a voice made for a device that has gone (a projector's HDMI
+    // audio unplugged) stays silent, where a new one takes the default output as it is now.
     bool find_japanese() override {
-        com_entered_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+        voice_.reset();
+        if (!com_entered_) {
+            com_entered_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+        }
         Held<ISpObjectTokenCategory> category;
         Held<IEnumSpObjectTokens> tokens;
         Held<ISpObjectToken> token;
@@ -102,12 +107,15 @@ class SapiVoice final : public SpeechVoice {
         return found;
     }
 
-    void say(const QString& text) override {
-        (*voice_)->Speak(reinterpret_cast<LPCWSTR>(text.utf16()),
-                         SPF_ASYNC | SPF_PURGEBEFORESPEAK | SPF_IS_NOT_XML, nullptr);
+    bool say(const QString& text) override {
+        return SUCCEEDED((*voice_)->Speak(reinterpret_cast<LPCWSTR>(text.utf16()),
+                                          SPF_ASYNC | SPF_PURGEBEFORESPEAK | SPF_IS_NOT_XML,
+                                          nullptr));
     }
 
-    void silence() override { (*voice_)->Speak(nullptr, SPF_PURGEBEFORESPEAK, nullptr); }
+    bool silence() override {
+        return SUCCEEDED((*voice_)->Speak(nullptr, SPF_PURGEBEFORESPEAK, nullptr));
+    }
 
   private:
     bool com_entered_ = false;

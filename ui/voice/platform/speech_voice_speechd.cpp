@@ -1,6 +1,9 @@
 // On Linux, speech-dispatcher: the service every Linux desktop and its screen reader speak
 // through. Whichever of its output modules has a Japanese voice speaks for the caller.
+#include <pthread.h>
 #include <speech-dispatcher/libspeechd.h>
+
+#include <csignal>
 
 #include <QByteArray>
 #include <cstdlib>
@@ -26,17 +29,15 @@ bool is_japanese(const std::string& language) {
 class SpeechDispatcherVoice final : public SpeechVoice {
   public:
     SpeechDispatcherVoice() = default;
-    ~SpeechDispatcherVoice() override {
-        if (connection_ != nullptr) {
-            spd_close(connection_);
-        }
-    }
+    ~SpeechDispatcherVoice() override { close(); }
     SpeechDispatcherVoice(const SpeechDispatcherVoice&) = delete;
     SpeechDispatcherVoice& operator=(const SpeechDispatcherVoice&) = delete;
 
     // The service's address comes from SPEECHD_ADDRESS, or is the desktop's default, where the
     // library starts the service when none runs, as for a screen reader.
     bool find_japanese() override {
+        ignore_broken_connections();
+        close();
         char* error = nullptr;
         connection_ =
             spd_open2("zantie-bingo", "numbers", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
@@ -48,8 +49,7 @@ class SpeechDispatcherVoice final : public SpeechVoice {
         if (!found || spd_set_output_module(connection_, found->module.c_str()) != 0 ||
             spd_set_language(connection_, "ja") != 0 ||
             spd_set_synthesis_voice(connection_, found->voice.c_str()) != 0) {
-            spd_close(connection_);
-            connection_ = nullptr;
+            close();
             return false;
         }
         return true;
@@ -59,13 +59,30 @@ class SpeechDispatcherVoice final : public SpeechVoice {
     // has both on hears both (text would be dropped for whatever the screen reader says next).
     // No cancel first: the service may drop the message that follows a cancel at once, and the
     // draw's start has silenced the voice already.
-    void say(const QString& text) override {
-        spd_say(connection_, SPD_MESSAGE, text.toUtf8().constData());
+    bool say(const QString& text) override {
+        return spd_say(connection_, SPD_MESSAGE, text.toUtf8().constData()) >= 0;
     }
 
-    void silence() override { spd_cancel(connection_); }
+    bool silence() override { return spd_cancel(connection_) == 0; }
 
   private:
+    // libspeechd writes to its socket plainly: once the service has gone (stopped, restarted,
+    // killed), a write raises SIGPIPE, which would end the whole caller. Held back on this thread,
+    // the only one that talks to the service, the write fails instead and the call says so.
+    static void ignore_broken_connections() {
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    }
+
+    void close() {
+        if (connection_ != nullptr) {
+            spd_close(connection_);
+            connection_ = nullptr;
+        }
+    }
+
     // The first module, in the service's order, with a voice whose language is Japanese.
     std::optional<ModuleVoice> japanese_voice() {
         std::optional<ModuleVoice> found;
