@@ -9,10 +9,12 @@
 #     board shows, and a purge as the next draw starts; 読み上げ switched off through the context
 #     menu by keys, and a draw says nothing; switched on again, the next draw is said.
 #   only the English voice: 読み上げ is disabled, says why, and nothing is said.
+#   both voices, and Narrator running (its NarratorRunning mutex, no flag): 読み上げ starts off and
+#     a draw says nothing.
 #   both voices, and Windows' flag that a screen reader runs: 読み上げ starts off and a draw says
 #     nothing; switched on by keys, the next draw is said.
 # usage: voice.sh PATH_TO_ZIP_OR_SETUP_EXE SAPI_STANDIN_DLL UIA_STANDIN_DLL UIA_ASK_EXE
-#        SCREEN_READER_ON_EXE
+#        SCREEN_READER_ON_EXE NARRATOR_RUNNING_EXE
 source "$(dirname "$0")/wine_session.sh"
 source "$(dirname "$0")/windows_checks.sh"
 source "$(dirname "$0")/uia_checks.sh"
@@ -22,6 +24,7 @@ sapi_standin=$(realpath "$2")
 uia_standin=$(realpath "$3")
 uia_ask=$(realpath "$4")
 screen_reader_on=$(realpath "$5")
+narrator_running=$(realpath "$6")
 start_wine
 install_package "$package"
 use_uia_standin "$uia_standin" "$uia_ask"
@@ -170,8 +173,24 @@ sleep 1  # a number is said as it settles
 echo "with only an English voice, 読み上げ is disabled and says why, and nothing was said"
 close_caller
 
-# A screen reader runs: it says each number itself.
+# Narrator runs, and sets no flag: it says each number itself all the same.
 add_voice "$japanese_voice" 411
+wine "$narrator_running" &
+narrator_pid=$!
+start_logged_caller
+expect_japanese_voice
+expect_voice_item off Escape
+xdotool key space
+expect_drawn 1
+wait_until roulette_over || fail "the roulette did not end"
+sleep 1  # a number is said as it settles
+[ "$(times_spoken)" -eq 0 ] || fail "with Narrator running, the caller said the draw too: $(calls)"
+echo "with Narrator running, 読み上げ started off and nothing was said"
+kill "$narrator_pid"  # before Wine is waited for, which would wait for it too
+wait "$narrator_pid" 2>/dev/null || true
+close_caller
+
+# A screen reader runs: it says each number itself.
 wine "$screen_reader_on" || fail "Windows' flag for a screen reader would not set"
 start_logged_caller
 expect_japanese_voice

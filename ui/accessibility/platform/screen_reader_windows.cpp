@@ -1,4 +1,7 @@
-// On Windows, the system's own flag, which every screen reader sets while it runs.
+// On Windows, the system's own flag, which most screen readers set while they run, and Narrator's
+// own sign: Narrator, the screen reader every Windows has, never sets the flag (Microsoft Learn,
+// "Screen reader parameter"), but holds a mutex named NarratorRunning while it runs, which Chromium
+// and Electron look for to the same end.
 #include <qt_windows.h>
 
 #include <QTimer>
@@ -7,11 +10,28 @@
 
 namespace zantie {
 
+namespace {
+
+bool narrator_runs() {
+    const HANDLE running = OpenMutexW(SYNCHRONIZE, FALSE, L"NarratorRunning");
+    if (running == nullptr) {
+        return false;
+    }
+    CloseHandle(running);
+    return true;
+}
+
+}  // namespace
+
 void ask_whether_screen_reader_runs(QObject& context, std::function<void(bool)> answer) {
-    BOOL running = FALSE;
-    if (SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) != 0) {
+    BOOL flagged = FALSE;
+    const bool asked = SystemParametersInfoW(SPI_GETSCREENREADER, 0, &flagged, 0) != 0;
+    const bool narrator = narrator_runs();
+    if (asked || narrator) {
         QTimer::singleShot(0, &context,
-                           [answer = std::move(answer), running] { answer(running != FALSE); });
+                           [answer = std::move(answer), running = flagged || narrator] {
+                               answer(running != FALSE);
+                           });
     }
 }
 
