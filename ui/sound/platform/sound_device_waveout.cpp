@@ -8,6 +8,7 @@
 #include <mmsystem.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "ui/sound/platform/sound_device.h"
 #include "ui/sound/sound_clip.h"
@@ -15,6 +16,15 @@
 namespace zantie {
 
 namespace {
+
+// One open device with the clip it plays from and that clip's header: the device may read both
+// until it has given the header back.
+struct WaveOutput {
+    HWAVEOUT device = nullptr;
+    WAVEHDR header{};
+    bool prepared = false;  // the header is the device's until unprepared
+    std::shared_ptr<const SoundClip> clip;
+};
 
 class WavePlayer final : public SoundDevice {
   public:
@@ -24,30 +34,40 @@ class WavePlayer final : public SoundDevice {
     WavePlayer& operator=(const WavePlayer&) = delete;
 
     void play(std::shared_ptr<const SoundClip> clip) override {
-        if (device_ == nullptr && !open()) {
+        if (output_ != nullptr && !stop(*output_)) {
+            failed();  // a fresh device for this clip
+        }
+        if (output_ == nullptr && !open()) {
             return;
         }
-        stop();
-        clip_ = std::move(clip);
-        header_ = {};
+        WaveOutput& out = *output_;
+        out.clip = std::move(clip);
+        out.header = {};
         // waveOut only reads the buffer, though its header takes a writable pointer.
-        header_.lpData = const_cast<char*>(reinterpret_cast<const char*>(clip_->data()));
-        header_.dwBufferLength = static_cast<DWORD>(clip_->size() * sizeof(clip_->front()));
-        if (waveOutPrepareHeader(device_, &header_, sizeof(header_)) != MMSYSERR_NOERROR) {
+        out.header.lpData = const_cast<char*>(reinterpret_cast<const char*>(out.clip->data()));
+        out.header.dwBufferLength =
+            static_cast<DWORD>(out.clip->size() * sizeof(out.clip->front()));
+        if (waveOutPrepareHeader(out.device, &out.header, sizeof(out.header)) != MMSYSERR_NOERROR) {
             failed();
             return;
         }
-        prepared_ = true;
-        if (waveOutWrite(device_, &header_, sizeof(header_)) != MMSYSERR_NOERROR) {
+        out.prepared = true;
+        if (waveOutWrite(out.device, &out.header, sizeof(out.header)) != MMSYSERR_NOERROR) {
             failed();
         }
     }
 
+    // A device that keeps its header (it still plays from it) is given up with the header and the
+    // clip, which stay where the device may read them: never reused, never freed.
     void close() override {
-        if (device_ != nullptr) {
-            stop();
-            waveOutClose(device_);
-            device_ = nullptr;
+        if (output_ == nullptr) {
+            return;
+        }
+        stop(*output_);
+        if (!output_->prepared && waveOutClose(output_->device) == MMSYSERR_NOERROR) {
+            output_.reset();
+        } else {
+            static_cast<void>(output_.release());  // left to the device, to the process's end
         }
     }
 
@@ -60,21 +80,28 @@ class WavePlayer final : public SoundDevice {
         format.wBitsPerSample = 16;
         format.nBlockAlign = 2;
         format.nAvgBytesPerSec = SOUND_RATE * 2;
-        if (waveOutOpen(&device_, WAVE_MAPPER, &format, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR) {
-            device_ = nullptr;
+        auto out = std::make_unique<WaveOutput>();
+        if (waveOutOpen(&out->device, WAVE_MAPPER, &format, 0, 0, CALLBACK_NULL) !=
+            MMSYSERR_NOERROR) {
             failed();
             return false;
         }
+        output_ = std::move(out);
         return true;
     }
 
-    // Ends the clip playing, if any, and gives its buffer back.
-    void stop() {
-        waveOutReset(device_);
-        if (prepared_) {
-            waveOutUnprepareHeader(device_, &header_, sizeof(header_));
-            prepared_ = false;
+    // Ends the clip playing, if any, and takes its header back; false where the device failed to
+    // stop or kept the header (WAVERR_STILLPLAYING, for one).
+    static bool stop(WaveOutput& out) {
+        const bool reset = waveOutReset(out.device) == MMSYSERR_NOERROR;
+        if (out.prepared) {
+            if (waveOutUnprepareHeader(out.device, &out.header, sizeof(out.header)) !=
+                MMSYSERR_NOERROR) {
+                return false;
+            }
+            out.prepared = false;
         }
+        return reset;
     }
 
     void failed() {
@@ -85,10 +112,7 @@ class WavePlayer final : public SoundDevice {
         }
     }
 
-    HWAVEOUT device_ = nullptr;
-    WAVEHDR header_{};
-    bool prepared_ = false;
-    std::shared_ptr<const SoundClip> clip_;  // the buffer waveOut plays from
+    std::unique_ptr<WaveOutput> output_;
     bool reported_ = false;
 };
 
