@@ -7,7 +7,8 @@
 #   a Japanese voice (Language 411) and an English one (409): the Japanese one is chosen; per draw
 #     by Space one asynchronous Speak that purges what was said, of the reading of the number the
 #     board shows, and a purge as the next draw starts; 読み上げ switched off through the context
-#     menu by keys, and a draw says nothing; switched on again, the next draw is said.
+#     menu by keys, and a draw says nothing; switched on again, the next draw is said; a Speak
+#     that fails (a voice whose sound device has gone): a voice made anew says that number.
 #   only the English voice: 読み上げ is disabled, says why, and nothing is said.
 #   both voices, and Narrator running (its NarratorRunning mutex, no flag): 読み上げ starts off and
 #     a draw says nothing.
@@ -37,6 +38,9 @@ sapi_log="$work_dir/sapi.log"
 : >"$sapi_log"
 ZANTIE_SAPI_LOG=$(winepath -w "$sapi_log")
 export ZANTIE_SAPI_LOG
+sapi_fail="$work_dir/sapi.fail"
+ZANTIE_SAPI_FAIL=$(winepath -w "$sapi_fail")
+export ZANTIE_SAPI_FAIL
 
 # Voices as Windows 10 names them; the English one comes first in the registry's order, so the
 # caller must pass it over.
@@ -158,6 +162,15 @@ expect_voice_item off Down Return
 expect_draw_said 5
 [ "$(times_spoken)" -eq 4 ] || fail "four of five draws were to be said, with 読み上げ off for one: $(calls)"
 echo "with 読み上げ switched off by keys a draw said nothing; switched on, the next was said"
+
+# The next Speak fails, as one does whose sound device has gone: the voice is made anew and the
+# number said through it, at once.
+: >"$sapi_fail"
+expect_draw_said 6
+[ ! -e "$sapi_fail" ] || fail "draw 6 asked for no Speak that could fail: $(calls)"
+calls | grep -A2 '^failed ' | cut -d' ' -f1 | tr '\n' ' ' | grep -qx 'failed voice speak ' ||
+    fail "after the failed Speak, no voice was made anew to say draw 6: $(calls)"
+echo "a failed Speak: a voice made anew said the number"
 close_caller
 
 # Only the English voice: nothing in another language, and the menu says why.

@@ -3,6 +3,9 @@
 //   voice "<token id>"
 //   speak <milliseconds> <flags in hex> "<text>"     or, for a Speak of no text (a purge),
 //   speak <milliseconds> <flags in hex> nothing
+// While the file ZANTIE_SAPI_FAIL names exists, the next Speak of a text fails, as one does whose
+// sound device has gone, and takes the file away; it is written down as
+//   failed <milliseconds> <flags in hex> "<text>"
 #include <string>
 
 #include "tests/windows/sapi/com_object.h"
@@ -24,6 +27,12 @@ std::string quoted(const wchar_t* text) {
     return out;
 }
 
+// Whether the test asks for a failure now; asked once, the failure is used up.
+bool fail_once() {
+    const std::wstring marker = environment(L"ZANTIE_SAPI_FAIL");
+    return !marker.empty() && DeleteFileW(marker.c_str()) != 0;
+}
+
 class Voice final : public ComObject<ISpVoice, ISpEventSource, ISpNotifySource> {
   public:
     HRESULT STDMETHODCALLTYPE SetVoice(ISpObjectToken* token) override {
@@ -36,9 +45,13 @@ class Voice final : public ComObject<ISpVoice, ISpEventSource, ISpNotifySource> 
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE Speak(LPCWSTR text, DWORD flags, ULONG* stream) override {
+        const bool fails = text != nullptr && fail_once();
         char start[64];
-        wsprintfA(start, "speak %I64u 0x%lx ", GetTickCount64(), flags);
+        wsprintfA(start, "%s %I64u 0x%lx ", fails ? "failed" : "speak", GetTickCount64(), flags);
         log_call(start + (text != nullptr ? quoted(text) : std::string("nothing")));
+        if (fails) {
+            return E_FAIL;
+        }
         if (stream != nullptr) {
             *stream = ++streams_;
         }
