@@ -112,7 +112,7 @@ expect_draw_unsaid() {
     [ "$(utterances)" -eq "$before" ] || fail "$2: draw $1 was called: $(spoken_by_voice | tail -n 1)"
 }
 
-# The caller with the logging voice's server, a board read for its cells, and 読み上げ there.
+# The caller with the logging voice's server, and the board read for its cells.
 start_with_voice() {
     start_x
     start_window_manager
@@ -121,12 +121,12 @@ start_with_voice() {
     [ -n "$window_id" ] || fail "the main window did not appear"
     xdotool windowactivate --sync "$window_id"
     find_board_cells
-    voice_shown_present || fail "with the server running, 読み上げ did not show as there"
 }
 
 case "$case" in
 restarted)
     start_with_voice
+    voice_shown_present || fail "with the server running, 読み上げ did not show as there"
     expect_draw_called 1
     voice_done
     stop_speech_server TERM
@@ -155,6 +155,7 @@ late)
     ;;
 killed)
     start_with_voice
+    voice_shown_present || fail "with the server running, 読み上げ did not show as there"
     expect_draw_called 1
     voice_done
     stop_speech_server KILL
@@ -166,13 +167,7 @@ killed)
     echo "PASSED: with the server killed, the draws keep their pace and 読み上げ says the voice is missing"
     ;;
 logged)
-    start_x
-    start_window_manager
-    start_speech_server log
-    start_caller "$caller"
-    [ -n "$window_id" ] || fail "the main window did not appear"
-    xdotool windowactivate --sync "$window_id"
-    find_board_cells
+    start_with_voice
     # Whatever the caller says at start-up, it says within a second of its window.
     sleep 1
     [ "$(utterances)" -eq 0 ] || fail "the caller spoke at start-up: $(spoken_by_voice)"
