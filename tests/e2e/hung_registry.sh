@@ -23,8 +23,34 @@ registry_pid() {
         string:org.a11y.atspi.Registry | awk '{ print $2 }'
 }
 
-start_caller_with_window_manager "$caller"
+# The registry's own signals that a listener came or went, as they pass on the bus: Qt's bridge
+# asks the registry again, waiting for its answer, on each. The registry is stopped only once
+# they have been quiet for 2 s, so that what the test finds is the caller's own waiting, not Qt's
+# for a change that Orca made as the registry stopped.
+start_registry_watch() {
+    local address
+    address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress) || fail "the accessibility bus has no address"
+    dbus-monitor --address "$(echo $address)" \
+        "type='signal',interface='org.a11y.atspi.Registry'" >"$work_dir/registry_signals" 2>&1 &
+    screen_reader_pids+=($!)
+    wait_until test -s "$work_dir/registry_signals" || fail "dbus-monitor did not start"
+}
+registry_quiet() {
+    local changed now
+    changed=$(stat -c %Y "$work_dir/registry_signals")
+    now=$(date +%s)
+    [ $((now - changed)) -ge 2 ]
+}
+
+start_x  # with Orca and its accessibility bus
+start_registry_watch
+start_window_manager
+start_caller "$caller"
+[ -n "$window_id" ] || fail "the main window did not appear"
+xdotool windowactivate --sync "$window_id"
 wait_until eval 'spoken | grep -q "プッシュボタン"' || fail "Orca never presented the main window"
+wait_seconds=30 wait_until registry_quiet || fail "Orca kept changing its listeners for 30 s"
 registry=$(registry_pid) || fail "no accessibility registry runs on the test's bus"
 server_pids+=("$registry")  # resumed and ended with the test, whatever happens
 kill -STOP "$registry"
