@@ -2,8 +2,9 @@
 
 usage: sound_onsets.py RECORDING DRAWS   checks that the recording holds exactly DRAWS draws, each
                                          twelve clicks spaced as the roulette's frames (45 + 8 i ms,
-                                         within 3 ms) and a chime one frame (133 ms, within 10 ms)
-                                         after the twelfth click, and nothing clipped; prints each
+                                         within 1 ms, so that a click whose first 2 ms are lost
+                                         shows) and a chime one frame (133 ms, within 10 ms) after
+                                         the twelfth click, and nothing clipped; prints each
                                          draw's onsets
        sound_onsets.py RECORDING --rung-out   succeeds once the recording ends in 0.2 s of silence
 """
@@ -49,7 +50,7 @@ def check_draws(samples, draws):
               f" ms, chime at {group[FRAMES] - start:.1f} ms")
         for frame in range(FRAMES):
             gap, due = group[frame + 1] - group[frame], 45 + 8 * frame
-            allowed = 10 if frame == FRAMES - 1 else 3
+            allowed = 10 if frame == FRAMES - 1 else 1
             if abs(gap - due) > allowed:
                 what = "the chime" if frame == FRAMES - 1 else f"click {frame + 2}"
                 problems.append(f"draw {draw + 1}: {what} came {gap:.1f} ms after the sound "
@@ -68,4 +69,5 @@ def main():
     sys.exit(1 if problems else 0)
 
 
-main()
+if __name__ == "__main__":
+    main()
