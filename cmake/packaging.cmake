@@ -68,8 +68,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Japanese catalogue, in qt6-translations-l10n: a dependency rather than a recommendation, since
 # minimal installs (apt-get --no-install-recommends, as scripts/setup.sh does) skip those, and a
 # host who listens would hear English words between the Japanese ones.
-# Shlibdeps appends the libraries' packages to this.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-ipafont-gothic, qt6-translations-l10n")
+# PulseAudio's client library is opened at run time, not linked, so shlibdeps cannot see it; every
+# libpulse0 has the functions the sound uses. Shlibdeps appends the linked libraries' packages.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-noto-cjk | fonts-ipafont-gothic, qt6-translations-l10n, libpulse0")
 # The numbers are called aloud through speech-dispatcher's Japanese voice, espeak-ng's here; the
 # caller runs without them, and says in its menu that the voice is missing.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng")

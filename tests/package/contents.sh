@@ -17,7 +17,8 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Depends: the font alternative as written, and what shlibdeps derives from the linked libraries.
+# Depends: the font alternative and PulseAudio's library as written, and what shlibdeps derives
+# from the linked libraries.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 declare -A depends_wanted=(
@@ -27,7 +28,7 @@ declare -A depends_wanted=(
     ['^libqt6gui6 \(>= [0-9.]+\)$']="Qt Gui, from shlibdeps"
     ['^libqt6core6 \(>= [0-9.]+\)$']="Qt Core, from shlibdeps"
     ['^libqt6dbus6 \(>= [0-9.]+\)$']="Qt D-Bus, from shlibdeps"
-    ['^libpulse0 \(>= [0-9.]+\)$']="PulseAudio's client library, from shlibdeps"
+    ['^libpulse0$']="PulseAudio's client library, which the sound opens at run time"
     ['^libxcb-screensaver0$']="the X screen saver extension, from shlibdeps"
     ['^libc6 \(>= [0-9.]+\)$']="the C library, from shlibdeps"
 )

@@ -1,13 +1,9 @@
 // On Linux, PulseAudio (or PipeWire's PulseAudio server) through its own client library, fed the
 // whole clip at once.
-#include <pulse/context.h>
-#include <pulse/sample.h>
-#include <pulse/stream.h>
-#include <pulse/thread-mainloop.h>
-
 #include <cstdio>
 #include <memory>
 
+#include "ui/sound/platform/pulse_library.h"
 #include "ui/sound/platform/sound_device.h"
 #include "ui/sound/sound_clip.h"
 
@@ -19,20 +15,20 @@ namespace {
 class Connection {
   public:
     // Null where there is no server, or it refuses the stream.
-    static std::unique_ptr<Connection> open() {
-        auto connection = std::unique_ptr<Connection>(new Connection);
+    static std::unique_ptr<Connection> open(const PulseLibrary& pulse) {
+        auto connection = std::unique_ptr<Connection>(new Connection(pulse));
         return connection->connect() ? std::move(connection) : nullptr;
     }
 
     ~Connection() {
-        pa_threaded_mainloop_stop(loop_);
+        pulse_.pa_threaded_mainloop_stop(loop_);
         if (stream_ != nullptr) {
-            pa_stream_disconnect(stream_);
-            pa_stream_unref(stream_);
+            pulse_.pa_stream_disconnect(stream_);
+            pulse_.pa_stream_unref(stream_);
         }
-        pa_context_disconnect(context_);
-        pa_context_unref(context_);
-        pa_threaded_mainloop_free(loop_);
+        pulse_.pa_context_disconnect(context_);
+        pulse_.pa_context_unref(context_);
+        pulse_.pa_threaded_mainloop_free(loop_);
     }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -40,37 +36,40 @@ class Connection {
     // Written over whatever is still to play, from the next sample played on: a new draw's clicks
     // start at once. False once the server has gone.
     bool play(const SoundClip& clip) {
-        pa_threaded_mainloop_lock(loop_);
-        const bool written = pa_stream_get_state(stream_) == PA_STREAM_READY &&
-                             pa_stream_write(stream_, clip.data(), clip.size() * sizeof(clip[0]),
-                                             nullptr, 0, PA_SEEK_RELATIVE_ON_READ) == 0;
-        pa_threaded_mainloop_unlock(loop_);
+        pulse_.pa_threaded_mainloop_lock(loop_);
+        const bool written =
+            pulse_.pa_stream_get_state(stream_) == PA_STREAM_READY &&
+            pulse_.pa_stream_write(stream_, clip.data(), clip.size() * sizeof(clip[0]), nullptr, 0,
+                                   PA_SEEK_RELATIVE_ON_READ) == 0;
+        pulse_.pa_threaded_mainloop_unlock(loop_);
         return written;
     }
 
   private:
-    Connection()
-        : loop_(pa_threaded_mainloop_new()),
-          context_(pa_context_new(pa_threaded_mainloop_get_api(loop_), "Zantie Bingo")) {}
+    explicit Connection(const PulseLibrary& pulse)
+        : pulse_(pulse),
+          loop_(pulse_.pa_threaded_mainloop_new()),
+          context_(
+              pulse_.pa_context_new(pulse_.pa_threaded_mainloop_get_api(loop_), "Zantie Bingo")) {}
 
     bool connect() {
-        if (pa_threaded_mainloop_start(loop_) < 0) {
+        if (pulse_.pa_threaded_mainloop_start(loop_) < 0) {
             return false;
         }
-        pa_threaded_mainloop_lock(loop_);
+        pulse_.pa_threaded_mainloop_lock(loop_);
         const bool ready = connect_context() && connect_stream();
-        pa_threaded_mainloop_unlock(loop_);
+        pulse_.pa_threaded_mainloop_unlock(loop_);
         return ready;
     }
 
     bool connect_context() {
-        pa_context_set_state_callback(
-            context_, [](pa_context*, void* loop) { wake(loop); }, loop_);
-        if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) {
+        pulse_.pa_context_set_state_callback(
+            context_, [](pa_context*, void* connection) { wake(connection); }, this);
+        if (pulse_.pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) {
             return false;
         }
         return wait_until(
-            PA_CONTEXT_READY, [this] { return pa_context_get_state(context_); },
+            PA_CONTEXT_READY, [this] { return pulse_.pa_context_get_state(context_); },
             PA_CONTEXT_IS_GOOD);
     }
 
@@ -90,8 +89,8 @@ class Connection {
         constexpr pa_usec_t DEVICE_LATENCY_US = 30'000;
         constexpr pa_usec_t REQUEST_US = 1'000'000;
         const pa_sample_spec format{PA_SAMPLE_S16NE, SOUND_RATE, 1};
-        const auto bytes = [&format](pa_usec_t us) {
-            return static_cast<std::uint32_t>(pa_usec_to_bytes(us, &format));
+        const auto bytes = [this, &format](pa_usec_t us) {
+            return static_cast<std::uint32_t>(pulse_.pa_usec_to_bytes(us, &format));
         };
         const auto server_default = static_cast<std::uint32_t>(-1);
         const pa_buffer_attr buffer{.maxlength = server_default,
@@ -99,18 +98,19 @@ class Connection {
                                     .prebuf = bytes(DEVICE_LATENCY_US),
                                     .minreq = bytes(REQUEST_US),
                                     .fragsize = server_default};
-        stream_ = pa_stream_new(context_, "抽選の効果音", &format, nullptr);
+        stream_ = pulse_.pa_stream_new(context_, "抽選の効果音", &format, nullptr);
         if (stream_ == nullptr) {
             return false;
         }
-        pa_stream_set_state_callback(
-            stream_, [](pa_stream*, void* loop) { wake(loop); }, loop_);
-        if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
-                                       nullptr) < 0) {
+        pulse_.pa_stream_set_state_callback(
+            stream_, [](pa_stream*, void* connection) { wake(connection); }, this);
+        if (pulse_.pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY,
+                                              nullptr, nullptr) < 0) {
             return false;
         }
         return wait_until(
-            PA_STREAM_READY, [this] { return pa_stream_get_state(stream_); }, PA_STREAM_IS_GOOD);
+            PA_STREAM_READY, [this] { return pulse_.pa_stream_get_state(stream_); },
+            PA_STREAM_IS_GOOD);
     }
 
     // Waits on the event loop, which each change of state wakes, until READY or a failure.
@@ -121,19 +121,27 @@ class Connection {
             if (good(state) == 0) {
                 return false;
             }
-            pa_threaded_mainloop_wait(loop_);
+            pulse_.pa_threaded_mainloop_wait(loop_);
         }
         return true;
     }
 
-    static void wake(void* loop) {
-        pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+    static void wake(void* connection) {
+        auto& self = *static_cast<Connection*>(connection);
+        self.pulse_.pa_threaded_mainloop_signal(self.loop_, 0);
     }
 
+    const PulseLibrary& pulse_;
     pa_threaded_mainloop* loop_;
     pa_context* context_;
     pa_stream* stream_ = nullptr;
 };
+
+// Null where PulseAudio's client library is missing, or there is no server.
+std::unique_ptr<Connection> open_connection() {
+    const PulseLibrary* pulse = PulseLibrary::get();
+    return pulse != nullptr ? Connection::open(*pulse) : nullptr;
+}
 
 class PulsePlayer final : public SoundDevice {
   public:
@@ -141,7 +149,7 @@ class PulsePlayer final : public SoundDevice {
         // A server gone since the last clip is looked for afresh, so one that comes back, or
         // starts later, is used again.
         if (connection_ == nullptr || !connection_->play(*clip)) {
-            connection_ = Connection::open();
+            connection_ = open_connection();
             if (connection_ == nullptr || !connection_->play(*clip)) {
                 failed();
             }
@@ -150,7 +158,7 @@ class PulsePlayer final : public SoundDevice {
 
     void prepare() override {
         if (connection_ == nullptr) {
-            connection_ = Connection::open();
+            connection_ = open_connection();
             if (connection_ == nullptr) {
                 failed();
             }
