@@ -190,7 +190,14 @@ start_caller() {
     env "${accessibility_env[@]}" QT_QPA_PLATFORM=xcb "$1" >"$work_dir/app.log" 2>&1 &
     app_pid=$!
     window_id=$(find_window 'Zantie Bingo Ver\.1\.00' 20) || true
-    sleep 0.5  # the first frame is painted after the window maps
+    # The first frame is painted just after the window maps, as a host sees it appear.
+    [ -z "$window_id" ] || wait_seconds=20 wait_until window_painted "$window_id" ||
+        fail "the main window showed nothing in 20 seconds"
+}
+
+# Whether a window shows a frame: until its first, it is one colour, the background.
+window_painted() {
+    [ "$(import -window "$1" -format '%k' info: 2>/dev/null || echo 0)" -gt 16 ]
 }
 
 # Starts an X server with a window manager (openbox), which full screen, window activation and
