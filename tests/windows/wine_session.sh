@@ -37,6 +37,7 @@ start_windows_caller() {
     wine start /unix "$1" >>"${2:-$work_dir/app.log}" 2>&1 || fail "Wine could not start $1"
     window_id=$(find_window 'Zantie Bingo Ver\.1\.00' 60) ||
         fail "the main window did not appear under Wine in a minute"
-    sleep 1  # the first frame is painted after the window maps
+    wait_seconds=60 wait_until window_painted "$window_id" ||
+        fail "the main window showed nothing under Wine in a minute"
     xdotool windowactivate --sync "$window_id"
 }
