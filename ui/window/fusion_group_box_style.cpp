@@ -63,21 +63,18 @@ void fill(QPainter& painter, const QRect& area, QRgb premultiplied) {
     }
 }
 
-// Qt's raster engine spreads a fill of 96 spans (clipped rows) or more over its thread pool,
-// and the first such fill starts about nine threads: more than the whole frame's filling takes
-// on one. So the frame is filled in bands that stay below that: the middle a row at a time (the
-// box's children split a row into a few spans), the sides in bands of a few rows.
+// Qt's raster engine spreads a fill of 96 spans (rows, split where the clip leaves a box's
+// children out) or more over its thread pool, and the first such fill starts about nine threads:
+// more than the whole frame's filling takes on one. So the frame is filled in bands that stay
+// below that: the middle in bands of eight rows (each row split into at most eleven pieces, as
+// five board cells split it into six), the one-pixel sides in bands of 64.
+constexpr int MIDDLE_BAND_ROWS = 8;
 constexpr int SIDE_BAND_ROWS = 64;
 
-void fill_rows(QPainter& painter, const QRect& area, QRgb premultiplied) {
-    for (int top = area.top(); top <= area.bottom(); ++top) {
-        fill(painter, QRect(area.left(), top, area.width(), 1), premultiplied);
-    }
-}
-
-void fill_side(QPainter& painter, const QRect& area, QRgb premultiplied) {
-    for (int top = area.top(); top <= area.bottom(); top += SIDE_BAND_ROWS) {
-        fill(painter, QRect(area.left(), top, 1, qMin(SIDE_BAND_ROWS, area.bottom() + 1 - top)),
+void fill_in_bands(QPainter& painter, const QRect& area, QRgb premultiplied, int band_rows) {
+    for (int top = area.top(); top <= area.bottom(); top += band_rows) {
+        fill(painter,
+             QRect(area.left(), top, area.width(), qMin(band_rows, area.bottom() + 1 - top)),
              premultiplied);
     }
 }
@@ -115,10 +112,13 @@ bool draw_fusion_group_box_frame(QPainter& painter, const QRect& frame) {
         const auto at = static_cast<std::size_t>(i);
         fill(painter, QRect(inner_left, frame.top() + i, inner_width, 1), NEAR_EDGE[at]);
         fill(painter, QRect(inner_left, bottom + i, inner_width, 1), FAR_EDGE[at]);
-        fill_side(painter, QRect(frame.left() + i, inner_top, 1, inner_height), NEAR_EDGE[at]);
-        fill_side(painter, QRect(right + i, inner_top, 1, inner_height), FAR_EDGE[at]);
+        fill_in_bands(painter, QRect(frame.left() + i, inner_top, 1, inner_height), NEAR_EDGE[at],
+                      SIDE_BAND_ROWS);
+        fill_in_bands(painter, QRect(right + i, inner_top, 1, inner_height), FAR_EDGE[at],
+                      SIDE_BAND_ROWS);
     }
-    fill_rows(painter, QRect(inner_left, inner_top, inner_width, inner_height), MIDDLE);
+    fill_in_bands(painter, QRect(inner_left, inner_top, inner_width, inner_height), MIDDLE,
+                  MIDDLE_BAND_ROWS);
     return true;
 }
 
