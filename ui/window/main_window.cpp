@@ -12,6 +12,7 @@
 #include "ui/accessibility/accessibility.h"
 #include "ui/window/ball_cell.h"
 #include "ui/window/board_texts.h"
+#include "ui/window/fusion_group_box_style.h"
 #include "ui/window/main_window.h"
 #include "ui/window/press_buttons.h"
 #include "ui/window/screen_fit.h"
@@ -73,6 +74,7 @@ MainWindow::MainWindow(QWidget& root) : root_(root), remaining_(remaining_text(M
 }
 
 void MainWindow::build_ui() {
+    box_style_ = fusion_group_box_style(root_);
     auto* outer = new QVBoxLayout(&root_);
     outer->setContentsMargins(14, 14, 14, 14);
     outer->setSpacing(0);
@@ -142,6 +144,7 @@ QWidget* MainWindow::build_left_panel() {
 // The board, five balls a row.
 QGroupBox* MainWindow::build_board() {
     auto* board_box = new QGroupBox(QStringLiteral("抽選状況 1\u201375"));
+    use_box_style(*board_box);
     auto* board = new QGridLayout(board_box);
     board->setContentsMargins(12, 12, 12, 12);  // padding 10, plus each cell's 2
     board->setSpacing(4);
@@ -160,9 +163,16 @@ QGroupBox* MainWindow::build_board() {
     return board_box;
 }
 
+void MainWindow::use_box_style(QGroupBox& box) const {
+    if (box_style_ != nullptr) {
+        box.setStyle(box_style_);
+    }
+}
+
 // The numbers drawn before the latest.
 QGroupBox* MainWindow::build_recent_box() {
     auto* recent_box = new QGroupBox(QStringLiteral("直近の番号"));
+    use_box_style(*recent_box);
     auto* recent_column = new QVBoxLayout(recent_box);
     recent_column->setContentsMargins(8, 12, 8, 12);  // padding 8, plus 4 around the label
     QLabel* recent_label = make_label(QString(), 16, true);

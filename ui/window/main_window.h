@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -69,11 +70,13 @@ class MainWindow {
     QWidget* build_left_panel();
     QGroupBox* build_board();
     QGroupBox* build_recent_box();
+    void use_box_style(QGroupBox& box) const;
     void apply_fullscreen();
     void build_context_menu();
     void open_context_menu(const QPoint& global_position);
 
     QWidget& root_;
+    QStyle* box_style_ = nullptr;  // the group boxes' own, or null for the application's
     BoundText current_{QStringLiteral("--")};
     BoundText remaining_;
     BoundText recent_{QStringLiteral("--")};
