@@ -4,7 +4,6 @@
 
 #include "app/bingo_app.h"
 #include "app/platform/desktop_font.h"
-#include "app/platform/font_configuration.h"
 #include "app/platform/window_system.h"
 #include "app/qt_texts.h"
 #include "app/system_services.h"
@@ -15,7 +14,6 @@
 #include "ui/window/message_boxes.h"
 
 int main(int argc, char** argv) {
-    const zantie::FontConfigurationPreload font_configuration;
     zantie::choose_window_system();
     zantie::KeyHookApplication application(argc, argv);
     zantie::use_desktop_japanese_font(application);

@@ -15,7 +15,6 @@ run_packages=(
     libspeechd-dev           # the numbers called aloud, through the desktop's speech service
     speech-dispatcher speech-dispatcher-espeak-ng  # the caller calls each number through the system's Japanese voice
     fonts-ipafont-gothic     # Japanese glyphs instead of boxes (small, and quick to load)
-    libfontconfig-dev        # the font configuration read on a thread of its own as the caller starts
     qt6-translations-l10n    # Qt's own texts in Japanese: role and action names, key names
 )
 windows_packages=(
