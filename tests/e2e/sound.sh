@@ -13,7 +13,8 @@
 #              back the next draw is heard. Every draw shows on the board meanwhile.
 #   no_server: no sound server at all: three draws by Space as ever, and at most one line of
 #              complaint. Then a server starts, and the next two draws are heard.
-# usage: sound.sh PATH_TO_CALLER recorded|restarted|no_server
+# Each heard draw holds the caller's clip, as DRAW_SOUND_CLIP writes it, sample for sample.
+# usage: sound.sh PATH_TO_CALLER recorded|restarted|no_server DRAW_SOUND_CLIP
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/sound_server.sh"
 caller=$1
@@ -28,6 +29,8 @@ start_with_three_heard_draws() {
     for _ in 1 2 3; do draw_heard; done
 }
 
+"$3" rings_out >"$work_dir/clip.raw" || fail "no clip from $3"
+caller_clip="$work_dir/clip.raw"
 start_x
 start_window_manager
 case "$2" in

@@ -6,6 +6,10 @@ usage: sound_onsets.py RECORDING DRAWS   checks that the recording holds exactly
                                          shows) and a chime one frame (133 ms, within 10 ms) after
                                          the twelfth click, and nothing clipped; prints each
                                          draw's onsets
+       sound_onsets.py RECORDING 1 CLIP     the same for one draw, which must also hold the caller's
+                                         own clip (as draw_sound_clip writes it) sample for sample:
+                                         the servers here play it unchanged, so any sample lost,
+                                         added or altered shows
        sound_onsets.py RECORDING --rung-out   succeeds once the recording ends in 0.2 s of silence
 """
 import sys
@@ -28,7 +32,25 @@ def onsets_ms(samples, peak):
     return onsets
 
 
-def check_draws(samples, draws):
+# Where a recording of one draw first departs from the caller's clip, as "at M ms: R instead of C",
+# or None where it holds the whole clip sample for sample. The two are aligned on their first
+# sample above a tenth of the peak; what the recording holds before the clip's place (a sound
+# still ringing as the draw began) is not the clip's. The clip's silent end, past what the
+# recording has caught so far, is not looked for.
+def departure(samples, clip):
+    def first_loud(sound):
+        peak = max(abs(s) for s in sound)
+        return next(i for i, s in enumerate(sound) if abs(s) > peak // 10)
+    offset = first_loud(samples) - first_loud(clip)
+    audible_end = max(i for i, s in enumerate(clip) if abs(s) >= 30) + 1
+    for i in range(max(audible_end, min(len(clip), len(samples) - offset))):
+        recorded = samples[offset + i] if 0 <= offset + i < len(samples) else None
+        if recorded != clip[i]:
+            return f"at {1000.0 * i / RATE:.2f} ms: {recorded} instead of {clip[i]}"
+    return None
+
+
+def check_draws(samples, draws, clip=None):
     peak = max((abs(s) for s in samples), default=0)
     if peak == 0:
         return ["the recording is silent"] if draws else []
@@ -55,6 +77,10 @@ def check_draws(samples, draws):
                 what = "the chime" if frame == FRAMES - 1 else f"click {frame + 2}"
                 problems.append(f"draw {draw + 1}: {what} came {gap:.1f} ms after the sound "
                                 f"before it, not {due} ms (within {allowed} ms)")
+    if clip is not None:
+        where = departure(samples, clip)
+        if where is not None:
+            problems.append(f"the recording departs from the caller's clip {where}")
     return problems
 
 
@@ -63,7 +89,8 @@ def main():
     if sys.argv[2] == "--rung-out":
         tail = samples[-RATE // 5:]
         sys.exit(0 if len(samples) >= RATE // 5 and max(abs(s) for s in tail) < 30 else 1)
-    problems = check_draws(samples, int(sys.argv[2]))
+    clip = samples_of(sys.argv[3]) if len(sys.argv) > 3 else None
+    problems = check_draws(samples, int(sys.argv[2]), clip)
     for problem in problems:
         print(problem, file=sys.stderr)
     sys.exit(1 if problems else 0)

@@ -74,10 +74,12 @@ server_faults() {
     fi
 }
 
+caller_clip=""   # the caller's own clip, which a heard draw then holds sample for sample
 drawn=0          # the draws the board shows
 faults_before=0  # the server's fault lines as the draw before this one began
 # Space draws, and the room hears that draw whole: twelve clicks spaced as the roulette's frames
-# and a chime, each to the millisecond the sound_onsets.py check allows. A draw that misses while
+# and a chime, each to the millisecond the sound_onsets.py check allows, and with caller_clip set,
+# the caller's clip sample for sample. A draw that misses while
 # the server reported a fault of its own is put down to the server: the test says so and draws
 # once more. A miss with no such report, the caller's own, fails, and so does a second miss. A
 # report since the draw before counts too: it may have held back the next one's line.
@@ -90,7 +92,7 @@ draw_heard() {
         faults_before=$(server_faults | wc -l)
         draw_by_space "$drawn"
         tail -c "+$((from + 1))" "$room_recording" >"$work_dir/draw$drawn.raw"
-        if report=$(onsets_in "$work_dir/draw$drawn.raw" 1 2>&1); then
+        if report=$(onsets_in "$work_dir/draw$drawn.raw" 1 ${caller_clip:+"$caller_clip"} 2>&1); then
             echo "${report//draw 1:/draw $drawn:}"
             return 0
         fi
