@@ -20,6 +20,10 @@ constexpr double CHIME_SECONDS = 0.9;
 constexpr double SHORT_CHIME_SECONDS = 0.25;
 constexpr double SHORT_CHIME_LEVEL = 0.5;
 constexpr double SHORT_CHIME_DECAY = 0.02;
+// PipeWire plays a stream a whole graph cycle at a time, and Wine's driver in periods of its own;
+// both hold back a last part shorter than one until more comes, which the next draw's clip then
+// replaces. The clip ends in silence as long as PipeWire's longest cycle, so only silence waits.
+constexpr int TRAILING_SILENCE = 2048;
 
 double seconds_of(int sample) {
     return static_cast<double>(sample) / SOUND_RATE;
@@ -81,7 +85,8 @@ std::vector<double> mix_of(ChimeTail tail) {
     const int chime_start = start_of(ROULETTE_FRAMES);
     const bool rings_out = tail == ChimeTail::rings_out;
     const double chime_seconds = rings_out ? CHIME_SECONDS : SHORT_CHIME_SECONDS;
-    std::vector<double> mix(static_cast<std::size_t>(chime_start + samples_of(chime_seconds)));
+    std::vector<double> mix(
+        static_cast<std::size_t>(chime_start + samples_of(chime_seconds) + TRAILING_SILENCE));
     for (int frame = 0; frame < ROULETTE_FRAMES; ++frame) {
         add(mix, start_of(frame), CLICK_SECONDS, click);
     }

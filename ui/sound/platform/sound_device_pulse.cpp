@@ -1,7 +1,5 @@
 // On Linux, PulseAudio (or PipeWire's PulseAudio server) through its own client library, fed the
 // whole clip at once.
-#include <array>
-#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -38,17 +36,11 @@ class Connection {
     // Written over whatever is still to play, from the next sample played on: a new draw's clicks
     // start at once. False once the server has gone.
     bool play(const SoundClip& clip) {
-        // PipeWire plays a stream a whole graph cycle at a time and holds back a last part shorter
-        // than a cycle until more comes, which the next draw's clip then replaces: the clip is
-        // followed by silence as long as PipeWire's longest cycle, so that only silence waits.
-        static constexpr std::array<std::int16_t, 2048> trailing_silence{};
         pulse_.pa_threaded_mainloop_lock(loop_);
         const bool written =
             pulse_.pa_stream_get_state(stream_) == PA_STREAM_READY &&
             pulse_.pa_stream_write(stream_, clip.data(), clip.size() * sizeof(clip[0]), nullptr, 0,
-                                   PA_SEEK_RELATIVE_ON_READ) == 0 &&
-            pulse_.pa_stream_write(stream_, trailing_silence.data(), sizeof(trailing_silence),
-                                   nullptr, 0, PA_SEEK_RELATIVE) == 0;
+                                   PA_SEEK_RELATIVE_ON_READ) == 0;
         pulse_.pa_threaded_mainloop_unlock(loop_);
         return written;
     }
